@@ -1,0 +1,57 @@
+# Shared by the end-to-end tests: a private virtual X server, the program under test started in
+# it, and pixel reads of the captured screen. Source it, then call e2e_start PROGRAM [ARG...].
+set -euo pipefail
+
+E2E_DIR=$(mktemp -d)
+E2E_SIZE=${E2E_SIZE:-1024x768}
+e2e_xvfb= e2e_app=
+
+e2e_cleanup() {
+    [[ -n $e2e_app ]] && kill "$e2e_app" 2>/dev/null
+    [[ -n $e2e_xvfb ]] && kill "$e2e_xvfb" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    [[ -f $E2E_DIR/app.log ]] && { echo "--- program output:" >&2; cat "$E2E_DIR/app.log" >&2; }
+    exit 1
+}
+
+# Starts Xvfb on a free display and the program in it; waits until its window is visible.
+e2e_start() {
+    # Xvfb picks a free display itself and writes its number once it is ready.
+    Xvfb -displayfd 3 -screen 0 "${E2E_SIZE}x24" -nolisten tcp 3>"$E2E_DIR/display" >/dev/null 2>&1 &
+    e2e_xvfb=$!
+    local i n=
+    for i in $(seq 100); do
+        n=$(cat "$E2E_DIR/display" 2>/dev/null) && [[ -n $n ]] && break
+        sleep 0.1
+    done
+    [[ -n $n ]] || e2e_fail "Xvfb did not start"
+    export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
+    for i in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+    "$@" >"$E2E_DIR/app.log" 2>&1 &
+    e2e_app=$!
+    E2E_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --pid "$e2e_app" 2>/dev/null | head -n 1) ||
+        e2e_fail "no window appeared"
+    sleep 1
+}
+
+# Saves the whole screen to $E2E_DIR/screen.png.
+e2e_capture() { import -window root "$E2E_DIR/screen.png"; }
+
+# Prints the colour of one screen pixel of the last capture as "R G B" (0-255).
+e2e_pixel() {
+    convert "$E2E_DIR/screen.png" -format '%[fx:int(255*p{'"$1,$2"'}.r)] %[fx:int(255*p{'"$1,$2"'}.g)] %[fx:int(255*p{'"$1,$2"'}.b)]' info:
+}
+
+# Prints the window's top-left corner on the screen as "X Y".
+e2e_window_origin() {
+    xdotool getwindowgeometry --shell "$E2E_WINDOW" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+}
+
+# True while the program is still running.
+e2e_alive() { kill -0 "$e2e_app" 2>/dev/null; }

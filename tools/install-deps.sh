@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing: those that build and run the programs, and,
+# with --test, those the tests need too. Used by ./run and ./test.
+set -euo pipefail
+
+packages=(cmake g++ make libbenchmark-dev qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation
+          qt6-qpa-plugins)
+[[ ${1:-} == --test ]] && packages+=(xvfb xauth xdotool imagemagick)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed' || missing+=("$p")
+done
+((${#missing[@]} == 0)) && exit 0
+
+sudo=()
+((EUID == 0)) || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
