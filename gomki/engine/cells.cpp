@@ -1,0 +1,13 @@
+#include "cells.h"
+
+namespace gomki {
+
+QString KtorySpeed(int x, int y) {
+    return (QStringLiteral("SpeedButton") + QString::number(cellNumber(x, y))).left(13);
+}
+
+int cellNumberOfName(const QString& name) {
+    return name.mid(11, 2).toInt();
+}
+
+} // namespace gomki

@@ -1,0 +1,59 @@
+#include "engine_fixture.h"
+
+using namespace gomki;
+
+void EngineFixture::start(const QStringList& rows, const QList<int>& preview) {
+    engine.setUpBoard();
+    for (int n = 1; n <= CellCount; ++n) {
+        const QChar c = rows[cellY(n) - 1][cellX(n) - 1];
+        engine.setCell(n, c == u'.' ? Empty : c == u'B' ? Black : c.digitValue());
+    }
+    for (int place = 1; place <= 3; ++place) {
+        engine.setPreview(place, preview.value(place - 1, 0));
+    }
+    sounds.played.clear();
+}
+
+QStringList EngineFixture::board() const {
+    QStringList rows;
+    for (int y = 1; y <= BoardSide; ++y) {
+        QString row;
+        for (int x = 1; x <= BoardSide; ++x) {
+            const int tag = engine.cell(cellNumber(x, y)).tag;
+            row += tag == Empty ? u'.' : tag == Black ? u'B' : QChar(u'0' + tag);
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+void EngineFixture::click(const QString& cell) {
+    engine.SpeedButtonClick(cellOf(cell));
+}
+
+void EngineFixture::advance(qint64 ms) {
+    clock.now += ms;
+    engine.processDue();
+}
+
+QString EngineFixture::followMove() {
+    QStringList cells{nameOf(engine.KulkaAnim().tag)};
+    for (;;) {
+        advance(60);
+        if (!engine.timer(TimerId::Timer1).enabled) {
+            return cells.join(u' ');
+        }
+        // The marker travels with the ball, hidden.
+        const Marker& m = engine.KulkaAnim();
+        const int n = cellNumber((m.left - 15) / 50 + 1, (m.top - 15) / 50 + 1);
+        cells << nameOf(n) + (engine.cell(n).tag == Empty ? QStringLiteral("?") : QString());
+    }
+}
+
+int EngineFixture::cellOf(const QString& xy) {
+    return cellNumber(xy[0].digitValue(), xy[1].digitValue());
+}
+
+QString EngineFixture::nameOf(int n) {
+    return QString::number(cellX(n) * 10 + cellY(n));
+}
