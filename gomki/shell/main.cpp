@@ -1,0 +1,29 @@
+// gomki: the ball-lines game. Wires the engine to its clock, chance and sounds and opens the
+// main window.
+
+#include "engine.h"
+#include "system_services.h"
+#include "tform1.h"
+#include "wavsounds.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The taskbar text stays empty until the main window names the game.
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/gomki/icon.png")));
+
+    gomki::SteadyClock clock;
+    gomki::SystemRandom random;
+    gomki::WavSounds sounds;
+    gomki::Engine engine(clock, random, sounds);
+    gomki::TForm1 form(engine, QGuiApplication::primaryScreen()->geometry());
+    form.show();
+    // The sounds load once the window is up, so they never hold up its first paint.
+    QTimer::singleShot(300, &form, [&sounds] { sounds.prepare(); });
+    return app.exec();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ballpictures.h"
+
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace gomki {
+
+class Engine;
+
+// The main window of gomki: the board, the preview, the score, the bonus column, the high-score
+// table and the shell's own buttons. It draws the engine's state after every change and hands
+// every click and mouse-down to the engine; one single-shot timer wakes the engine whenever its
+// next timer tick or held-back event comes due.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // screen: the geometry of the screen the window opens on; its width selects the layout
+    // (640 pixels: everything at 8/10 and a warning; 800: maximised; any other: as designed).
+    TForm1(Engine& engine, const QRect& screen, QWidget* parent = nullptr);
+
+    // The title text: "Norvik" in quotation marks, " - Super ", the game name, " V1.4".
+    QString titleText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the controls at their design places (tform1_layout.cpp).
+    void createLeftColumn();
+    void createBoard();
+    void createBottomRow();
+    void createBonusColumn();
+    void createTextCarriers();
+    void setTabOrderAndFocus();
+    void setListaMetrics(const std::array<int, 4>& columnWidths, int rowHeight);
+
+    // The 640-pixel layout: small pictures, everything at 8/10, a warning (tform1_screen.cpp).
+    void adaptToScreen(const QRect& screen);
+
+    void connectInput();
+    void showState();
+    void schedule();
+    void showGlyph(QToolButton* button, int& shown, int glyph);
+
+    Engine& engine_;
+    BallPictures pictures_;
+    QTimer wake_;
+
+    std::array<QToolButton*, 81> cells_{};
+    std::array<int, 81> cellGlyphs_{};
+    std::array<QToolButton*, 3> preview_{};
+    std::array<int, 3> previewGlyphs_{};
+    std::array<QToolButton*, 10> bonuses_{};
+    std::array<int, 10> bonusGlyphs_{};
+    QGroupBox* plansza_ = nullptr;
+    QWidget* kulkaAnim_ = nullptr;
+    QLabel* punkty_ = nullptr;
+    QTableWidget* lista_ = nullptr;
+    QPushButton* bSend_ = nullptr;
+    QFrame* panel1_ = nullptr;
+    QLabel* proImage1_ = nullptr;
+    QCheckBox* bSound_ = nullptr;
+    QPushButton* bHide_ = nullptr;
+    QPushButton* bRestart_ = nullptr;
+    QPushButton* bClose_ = nullptr;
+    QLabel* lGameName_ = nullptr;
+    int scalePercent_ = 100;
+};
+
+} // namespace gomki

@@ -1,0 +1,261 @@
+// The controls of the main window at their design places (client pixels of the window, or of
+// the container they sit in), with their texts, fonts and hints.
+
+#include "tform1.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace gomki {
+
+namespace {
+
+QFont fontOf(const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont timesBold(int pixels) {
+    return fontOf(QStringLiteral("Times New Roman"), pixels, true);
+}
+QFont timesRegular() {
+    return fontOf(QStringLiteral("Times New Roman"), 13, false);
+}
+QFont sansBold(int pixels) {
+    return fontOf(QStringLiteral("MS Sans Serif"), pixels, true);
+}
+
+template <class W> W* place(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* widget = new W(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+              const QFont& font) {
+    auto* l = place<QLabel>(parent, name, geometry);
+    l->setText(text);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return l;
+}
+
+QFrame* bevel(QWidget* parent, const QString& name, const QRect& geometry, QFrame::Shadow shadow) {
+    auto* frame = place<QFrame>(parent, name, geometry);
+    frame->setFrameStyle(QFrame::Panel | shadow);
+    frame->setLineWidth(1);
+    return frame;
+}
+
+// A button that holds a picture, as the board cells, the preview places and the bonuses do;
+// it never takes the keyboard focus.
+QToolButton* speedButton(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* button = place<QToolButton>(parent, name, geometry);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& name, const QRect& geometry,
+                        const QString& text) {
+    auto* button = place<QPushButton>(parent, name, geometry);
+    button->setText(text);
+    button->setFont(timesRegular());
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+void TForm1::createLeftColumn() {
+    label(this, QStringLiteral("LNext"), {7, 8, 177, 19}, QStringLiteral("Następne:"),
+          timesBold(16));
+    bevel(this, QStringLiteral("Bevel2"), {6, 32, 177, 65}, QFrame::Sunken);
+    for (int place = 1; place <= 3; ++place) {
+        QToolButton* k = speedButton(this, QStringLiteral("KNowy%1").arg(place),
+                                     {14 + (place - 1) * 56, 40, 50, 50});
+        k->setIconSize(pictures_.size());
+        preview_[static_cast<std::size_t>(place - 1)] = k;
+    }
+
+    punkty_ = label(this, QStringLiteral("Punkty"), {6, 112, 177, 33}, QString(), timesBold(29));
+    punkty_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    punkty_->setLineWidth(2);
+    punkty_->setAlignment(Qt::AlignCenter);
+
+    label(this, QStringLiteral("LBest"), {7, 155, 178, 16}, QStringLiteral("Najlepsi:"),
+          sansBold(13));
+
+    lista_ = place<QTableWidget>(this, QStringLiteral("Lista"), {6, 176, 177, 275});
+    lista_->setFont(timesRegular());
+    lista_->setRowCount(15);
+    lista_->setColumnCount(4);
+    lista_->setHorizontalHeaderLabels({QStringLiteral("Poz."), QStringLiteral("Imię"),
+                                       QStringLiteral("Wynik"), QStringLiteral("*")});
+    lista_->verticalHeader()->hide();
+    lista_->horizontalHeader()->setMinimumSectionSize(1);
+    lista_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lista_->verticalHeader()->setMinimumSectionSize(1);
+    lista_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    lista_->setTextElideMode(Qt::ElideNone);
+    setListaMetrics({24, 89, 48, 8}, 16);
+    for (int row = 1; row <= 15; ++row) {
+        const QString placeText =
+            row < 10 ? QStringLiteral("   %1.").arg(row) : QStringLiteral(" %1.").arg(row);
+        lista_->setItem(row - 1, 0, new QTableWidgetItem(placeText));
+    }
+    // A disabled grid still shows its table as it is, only input stops.
+    QPalette gridPalette = lista_->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText,
+                                     QPalette::Base, QPalette::Button})
+        gridPalette.setColor(QPalette::Disabled, role, gridPalette.color(QPalette::Active, role));
+    lista_->setPalette(gridPalette);
+    lista_->setEnabled(false);
+
+    bSend_ = pushButton(this, QStringLiteral("BSend"), {6, 456, 177, 17},
+                        QStringLiteral("Wyślij wynik w Świat !!!"));
+    bSend_->setEnabled(false);
+
+    auto* proBorder = place<QFrame>(this, QStringLiteral("ProBorder1"), {6, 480, 177, 57});
+    proBorder->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    proBorder->setLineWidth(2);
+    QPalette borderPalette = proBorder->palette();
+    borderPalette.setColor(QPalette::Light, Qt::white);
+    proBorder->setPalette(borderPalette);
+
+    panel1_ = place<QFrame>(this, QStringLiteral("Panel1"), {16, 488, 161, 41});
+    panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel1_->setLineWidth(2);
+    QPalette white = panel1_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel1_->setPalette(white);
+    panel1_->setAutoFillBackground(true);
+
+    proImage1_ = place<QLabel>(panel1_, QStringLiteral("ProImage1"), {2, 8, 157, 31});
+    proImage1_->setScaledContents(true);
+    QPixmap banner(QStringLiteral(":/gomki/banner@2x.png"));
+    banner.setDevicePixelRatio(2);
+    proImage1_->setPixmap(banner);
+    proImage1_->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::setListaMetrics(const std::array<int, 4>& columnWidths, int rowHeight) {
+    // The sizes are those of the cells' contents; each section also holds its grid line.
+    for (int column = 0; column < 4; ++column)
+        lista_->setColumnWidth(column, columnWidths[static_cast<std::size_t>(column)] + 1);
+    lista_->horizontalHeader()->setFixedHeight(rowHeight + 1);
+    lista_->verticalHeader()->setDefaultSectionSize(rowHeight + 1);
+}
+
+void TForm1::createBoard() {
+    bevel(this, QStringLiteral("Bevel1"), {192, 16, 467, 465}, QFrame::Raised);
+    plansza_ = place<QGroupBox>(this, QStringLiteral("Plansza"), {200, 24, 450, 450});
+    plansza_->setCursor(Qt::PointingHandCursor);
+    for (int n = 1; n <= 81; ++n) {
+        const int x = n - 9 * ((n - 1) / 9);
+        const int y = (n - 1) / 9 + 1;
+        QToolButton* cell = speedButton(plansza_, QStringLiteral("SpeedButton%1").arg(n),
+                                        {(x - 1) * 50, (y - 1) * 50, 50, 50});
+        cell->setCheckable(true);
+        cell->setIconSize(pictures_.size());
+        cells_[static_cast<std::size_t>(n - 1)] = cell;
+    }
+    // The selection marker is a state holder that shows as a single pixel; the pressed cell is
+    // the visible sign of the selection.
+    kulkaAnim_ = place<QWidget>(plansza_, QStringLiteral("KulkaAnim"), {15, 15, 1, 1});
+    kulkaAnim_->hide();
+}
+
+void TForm1::createBottomRow() {
+    bevel(this, QStringLiteral("Bevel3"), {208, 504, 89, 25}, QFrame::Raised);
+    bSound_ = place<QCheckBox>(this, QStringLiteral("BSound"), {216, 508, 73, 17});
+    bSound_->setText(QStringLiteral("Dźwięki"));
+    bSound_->setFont(timesRegular());
+    bSound_->setChecked(true);
+    bSound_->setToolTip(QStringLiteral("Włącza i wyłącza dźwięki."));
+
+    bHide_ =
+        pushButton(this, QStringLiteral("BHide"), {320, 504, 89, 25}, QStringLiteral("Schowaj"));
+    QPalette black = bHide_->palette();
+    black.setColor(QPalette::ButtonText, Qt::black);
+    bHide_->setPalette(black);
+    bHide_->setToolTip(QStringLiteral("Kliknij Mnie, gdy Nadejdzie Szef !"));
+
+    bRestart_ =
+        pushButton(this, QStringLiteral("BRestart"), {432, 504, 99, 25}, QStringLiteral("RESTART"));
+    bRestart_->setToolTip(QStringLiteral("Zacznij od nowa"));
+
+    bClose_ =
+        pushButton(this, QStringLiteral("BClose"), {552, 504, 89, 25}, QStringLiteral("Zamknij"));
+}
+
+void TForm1::createBonusColumn() {
+    label(this, QStringLiteral("LBonus"), {667, 5, 121, 18}, QStringLiteral("BONUSY:"),
+          sansBold(16));
+    struct Spot {
+        const char* name;
+        QRect geometry;
+    };
+    // In the order of the engine's bonus identifiers.
+    const Spot spots[] = {
+        {"Bonus1", {680, 24, 95, 35}},  {"Bonus2", {680, 71, 95, 35}},
+        {"Bonus3", {680, 118, 95, 35}}, {"Bonus4", {680, 325, 95, 35}},
+        {"Bonus5", {680, 277, 95, 35}}, {"Bonus6", {680, 373, 95, 35}},
+        {"Bonus7", {680, 214, 95, 50}}, {"Bonus8", {680, 424, 95, 49}},
+        {"Bonus9", {680, 165, 95, 35}}, {"SuperBonus", {672, 488, 110, 49}},
+    };
+    for (std::size_t i = 0; i < bonuses_.size(); ++i) {
+        QToolButton* b = speedButton(this, QLatin1String(spots[i].name), spots[i].geometry);
+        b->setEnabled(false);
+        b->setIconSize(pictures_.size());
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        bonuses_[i] = b;
+    }
+    bonuses_.back()->setText(QStringLiteral("Super Bonus !!!"));
+}
+
+void TForm1::createTextCarriers() {
+    const std::pair<const char*, QString> carriers[] = {
+        {"LGameName", QStringLiteral("Gomki")},
+        {"LTitleWpis", QStringLiteral("Gratulacje - Masz \"Wpis\"")},
+        {"LCountry", QStringLiteral("Kraj:")},
+        {"LInsName", QStringLiteral("Wprowadź Imię:")},
+        {"LBonus1", QStringLiteral("Następne")},
+        {"LBonus2", QStringLiteral("Inne Kolory")},
+        {"LBonus3", QStringLiteral("Dwa Ruchy")},
+        {"LBonus5", QStringLiteral("Skasuj")},
+        {"LBonus7", QStringLiteral(" Usuń   ")},
+        {"LBonus9", QStringLiteral("Cofnij Ruch")},
+    };
+    for (const auto& [name, text] : carriers) {
+        auto* carrier = place<QLabel>(this, QLatin1String(name), {0, 0, 1, 1});
+        carrier->setText(text);
+        carrier->setEnabled(false);
+        carrier->hide();
+    }
+    lGameName_ = findChild<QLabel*>(QStringLiteral("LGameName"));
+}
+
+void TForm1::setTabOrderAndFocus() {
+    QWidget::setTabOrder(bHide_, bClose_);
+    QWidget::setTabOrder(bClose_, bRestart_);
+    QWidget::setTabOrder(bRestart_, lista_);
+    QWidget::setTabOrder(lista_, bSound_);
+    QWidget::setTabOrder(bSound_, bSend_);
+    bHide_->setFocus();
+}
+
+} // namespace gomki

@@ -1,0 +1,366 @@
+// The main window as the player meets it: real clicks on the real window, checked by what the
+// controls show.
+
+#include "engine.h"
+#include "system_services.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <deque>
+#include <memory>
+
+using namespace gomki;
+
+namespace {
+
+// Hands out the given draws in order, then the lowest value allowed.
+class ScriptedRandom : public Random {
+public:
+    std::deque<int> draws;
+    int uniform(int low, int high) override {
+        if (draws.empty())
+            return low;
+        const int v = draws.front();
+        draws.pop_front();
+        return qBound(low, v, high);
+    }
+};
+
+class RecordingSounds : public SoundPlayer {
+public:
+    QStringList played;
+    int play(const QString& name, bool) override {
+        played << name;
+        return 0;
+    }
+};
+
+// The engine and the window on a screen of the given width. The opening position is known:
+// the preview is red, brown, cyan; they land on cells 41, 1 and 81; the next preview is yellow,
+// magenta, green.
+struct Game {
+    explicit Game(int screenWidth = 1024) {
+        random.draws = {1, 2, 3, 41, 1, 79, 4, 5, 6};
+        engine = std::make_unique<Engine>(clock, random, sounds);
+        form = std::make_unique<TForm1>(*engine, QRect(0, 0, screenWidth, screenWidth * 3 / 4));
+    }
+    template <class W = QWidget> W* control(const QString& name) const {
+        return form->findChild<W*>(name);
+    }
+    QToolButton* cell(int n) const {
+        return control<QToolButton>(QStringLiteral("SpeedButton%1").arg(n));
+    }
+
+    SteadyClock clock;
+    ScriptedRandom random;
+    RecordingSounds sounds;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<TForm1> form;
+};
+
+// The colour in the middle of a button as it is painted: a ball's colour, or the grey of an
+// empty place.
+QColor middleColour(QWidget* button) {
+    const QImage image = button->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+bool showsBall(QWidget* button) {
+    const QColor c = middleColour(button);
+    const int spread =
+        qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue()));
+    return spread > 60 || c.value() < 100;
+}
+
+QList<int> cellsWithBalls(const Game& game) {
+    QList<int> cells;
+    for (int n = 1; n <= 81; ++n)
+        if (showsBall(game.cell(n)))
+            cells << n;
+    return cells;
+}
+
+} // namespace
+
+class TestTForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsStandAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("enabled");
+        const auto row = [](const char* name, QRect r, const QString& text, bool enabled = true) {
+            QTest::newRow(name) << QString::fromLatin1(name) << r << text << enabled;
+        };
+        row("LNext", {7, 8, 177, 19}, QStringLiteral("Następne:"));
+        row("Bevel2", {6, 32, 177, 65}, {});
+        row("KNowy1", {14, 40, 50, 50}, {});
+        row("KNowy2", {70, 40, 50, 50}, {});
+        row("KNowy3", {126, 40, 50, 50}, {});
+        row("Punkty", {6, 112, 177, 33}, QStringLiteral("Punkty"));
+        row("LBest", {7, 155, 178, 16}, QStringLiteral("Najlepsi:"));
+        row("Lista", {6, 176, 177, 275}, {}, false);
+        row("BSend", {6, 456, 177, 17}, QStringLiteral("Wyślij wynik w Świat !!!"), false);
+        row("ProBorder1", {6, 480, 177, 57}, {});
+        row("Panel1", {16, 488, 161, 41}, {});
+        row("ProImage1", {2, 8, 157, 31}, {});
+        row("Bevel1", {192, 16, 467, 465}, {});
+        row("Plansza", {200, 24, 450, 450}, {});
+        row("SpeedButton1", {0, 0, 50, 50}, {});
+        row("SpeedButton9", {400, 0, 50, 50}, {});
+        row("SpeedButton10", {0, 50, 50, 50}, {});
+        row("SpeedButton81", {400, 400, 50, 50}, {});
+        row("Bevel3", {208, 504, 89, 25}, {});
+        row("BSound", {216, 508, 73, 17}, QStringLiteral("Dźwięki"));
+        row("BHide", {320, 504, 89, 25}, QStringLiteral("Schowaj"));
+        row("BRestart", {432, 504, 99, 25}, QStringLiteral("RESTART"));
+        row("BClose", {552, 504, 89, 25}, QStringLiteral("Zamknij"));
+        row("LBonus", {667, 5, 121, 18}, QStringLiteral("BONUSY:"));
+        row("Bonus1", {680, 24, 95, 35}, QStringLiteral("???"), false);
+        row("Bonus2", {680, 71, 95, 35}, QStringLiteral("???"), false);
+        row("Bonus3", {680, 118, 95, 35}, QStringLiteral("???"), false);
+        row("Bonus9", {680, 165, 95, 35}, QStringLiteral("???"), false);
+        row("Bonus7", {680, 214, 95, 50}, QStringLiteral("???"), false);
+        row("Bonus5", {680, 277, 95, 35}, QStringLiteral("???"), false);
+        row("Bonus4", {680, 325, 95, 35}, QStringLiteral("???"), false);
+        row("Bonus6", {680, 373, 95, 35}, QStringLiteral("???"), false);
+        row("Bonus8", {680, 424, 95, 49}, QStringLiteral("???"), false);
+        row("SuperBonus", {672, 488, 110, 49}, QStringLiteral("Super Bonus !!!"), false);
+    }
+    void controlsStandAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(bool, enabled);
+        Game game;
+        QWidget* w = game.control(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(w->isEnabled(), enabled);
+        if (auto* label = qobject_cast<QLabel*>(w); label && !text.isEmpty())
+            QCOMPARE(label->text(), text);
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && !text.isEmpty())
+            QCOMPARE(button->text(), text);
+    }
+
+    void textCarriersAreHiddenAndDisabled_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LGameName") << "LGameName"
+                                   << "Gomki";
+        QTest::newRow("LTitleWpis") << "LTitleWpis"
+                                    << "Gratulacje - Masz \"Wpis\"";
+        QTest::newRow("LCountry") << "LCountry"
+                                  << "Kraj:";
+        QTest::newRow("LInsName") << "LInsName" << QStringLiteral("Wprowadź Imię:");
+        QTest::newRow("LBonus1") << "LBonus1" << QStringLiteral("Następne");
+        QTest::newRow("LBonus2") << "LBonus2"
+                                 << "Inne Kolory";
+        QTest::newRow("LBonus3") << "LBonus3"
+                                 << "Dwa Ruchy";
+        QTest::newRow("LBonus5") << "LBonus5"
+                                 << "Skasuj";
+        QTest::newRow("LBonus7") << "LBonus7" << QStringLiteral(" Usuń   ");
+        QTest::newRow("LBonus9") << "LBonus9"
+                                 << "Cofnij Ruch";
+    }
+    void textCarriersAreHiddenAndDisabled() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        Game game;
+        game.form->show();
+        auto* carrier = game.control<QLabel>(name);
+        QVERIFY(carrier);
+        QCOMPARE(carrier->text(), text);
+        QVERIFY(!carrier->isVisible());
+        QVERIFY(!carrier->isEnabled());
+    }
+
+    void windowHasItsTitleSizeHintsAndTabOrder() {
+        Game game;
+        game.form->show();
+        const QString title = QStringLiteral("\"Norvik\" - Super Gomki V1.4");
+        QCOMPARE(game.form->windowTitle(), title);
+        QCOMPARE(QApplication::applicationDisplayName(), title);
+        QCOMPARE(game.form->size(), QSize(792, 545));
+        QCOMPARE(game.form->minimumSize(), game.form->maximumSize());
+        QVERIFY(!(game.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(game.form->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(game.control("BSound")->toolTip(), QStringLiteral("Włącza i wyłącza dźwięki."));
+        QCOMPARE(game.control("BHide")->toolTip(),
+                 QStringLiteral("Kliknij Mnie, gdy Nadejdzie Szef !"));
+        QCOMPARE(game.control("BRestart")->toolTip(), QStringLiteral("Zacznij od nowa"));
+        QCOMPARE(game.control("Bonus4")->toolTip(), QString());
+        QCOMPARE(game.control("Punkty")->font().pixelSize(), 29);
+        QCOMPARE(game.control("BHide")->font().family(), QStringLiteral("Times New Roman"));
+        QVERIFY(!game.control("BHide")->font().bold());
+
+        // The keyboard focus goes round the shell's own controls in the designed order; the
+        // disabled ones are passed over until they are enabled.
+        QStringList order;
+        QWidget* w = game.control("BHide");
+        do {
+            if (w->focusPolicy() & Qt::TabFocus && !w->objectName().startsWith("qt_"))
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != game.control("BHide"));
+        QCOMPARE(order, QStringList({"BHide", "BClose", "BRestart", "Lista", "BSound", "BSend"}));
+    }
+
+    void openingShowsThreeBallsAndAPreviewOfThree() {
+        Game game;
+        game.form->show();
+        QCOMPARE(cellsWithBalls(game), QList<int>({1, 41, 81}));
+        for (int place = 1; place <= 3; ++place)
+            QVERIFY(showsBall(game.control(QStringLiteral("KNowy%1").arg(place))));
+        // Red on cell 41, a picture 45 pixels wide, drawn from a picture of twice the size.
+        const QColor red = middleColour(game.cell(41));
+        QVERIFY(red.red() > 120 && red.green() < 60 && red.blue() < 60);
+        QCOMPARE(game.cell(41)->iconSize(), QSize(45, 45));
+        QCOMPARE(game.cell(41)->icon().availableSizes().value(0, QSize(90, 90)), QSize(90, 90));
+        QCOMPARE(game.control<QLabel>("Punkty")->text(), QStringLiteral("Punkty"));
+        QCOMPARE(game.control<QTableWidget>("Lista")->horizontalHeaderItem(1)->text(),
+                 QStringLiteral("Imię"));
+        QCOMPARE(game.control<QTableWidget>("Lista")->item(14, 0)->text(), QStringLiteral(" 15."));
+        QVERIFY(game.control<QLabel>("ProImage1")->pixmap().width() > 0);
+    }
+
+    void aBallSelectedAndSentArrivesAndNewBallsLand() {
+        Game game;
+        game.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
+        QTest::mouseClick(game.cell(41), Qt::LeftButton);
+        QVERIFY(game.cell(41)->isChecked());
+        QVERIFY(game.control("KulkaAnim")->isVisibleTo(game.form.get()));
+        QCOMPARE(game.control("KulkaAnim")->pos(), QPoint(215, 215));
+
+        QTest::mouseClick(game.cell(43), Qt::LeftButton);
+        QVERIFY(!game.cell(43)->isChecked());
+        // The window's timer carries the ball along and places the preview after it arrives.
+        QTRY_COMPARE_WITH_TIMEOUT(cellsWithBalls(game), QList<int>({1, 2, 3, 4, 43, 81}), 5000);
+        const QColor red = middleColour(game.cell(43));
+        QVERIFY(red.red() > 120 && red.green() < 60);
+        QVERIFY(!game.cell(41)->isChecked());
+        QVERIFY(!game.control("KulkaAnim")->isVisibleTo(game.form.get()));
+        QCOMPARE(game.sounds.played, QStringList({"SoundClick", "SoundClick"}));
+    }
+
+    void clicksPlayTheirSoundsOnlyWhileSoundsAreOn_data() {
+        QTest::addColumn<bool>("soundsOn");
+        QTest::addColumn<QStringList>("played");
+        QTest::newRow("on") << true << QStringList({"SoundClick", "Sounderror", "SoundClick"});
+        QTest::newRow("off") << false << QStringList();
+    }
+    void clicksPlayTheirSoundsOnlyWhileSoundsAreOn() {
+        QFETCH(bool, soundsOn);
+        QFETCH(QStringList, played);
+        Game game;
+        game.form->show();
+        auto* bSound = game.control<QCheckBox>("BSound");
+        QVERIFY(bSound->isChecked());
+        if (!soundsOn)
+            QTest::mouseClick(bSound, Qt::LeftButton);
+        QCOMPARE(bSound->isChecked(), soundsOn);
+        QTest::mouseClick(game.cell(5), Qt::LeftButton); // empty, nothing selected: refused
+        QVERIFY(!game.cell(5)->isChecked());
+        QTest::mousePress(game.control("ProImage1"), Qt::LeftButton);
+        QCOMPARE(game.sounds.played, played);
+    }
+
+    void restartStartsANewGame() {
+        Game game;
+        game.form->show();
+        QTest::mouseClick(game.cell(41), Qt::LeftButton);
+        game.random.draws = {7, 7, 7, 5, 5, 5};
+        QTest::mouseClick(game.control("BRestart"), Qt::LeftButton);
+        QCOMPARE(cellsWithBalls(game), QList<int>({5, 6, 7}));
+        QVERIFY(!game.cell(41)->isChecked());
+        QCOMPARE(game.control<QLabel>("Punkty")->text(), QStringLiteral("0"));
+    }
+
+    void bossKeyMinimisesAndCloseCloses() {
+        Game game;
+        game.form->show();
+        QTest::mouseClick(game.control("BHide"), Qt::LeftButton);
+        QVERIFY(game.form->windowState() & Qt::WindowMinimized);
+        game.form->showNormal();
+        QTest::mouseClick(game.control("BClose"), Qt::LeftButton);
+        QVERIFY(!game.form->isVisible());
+    }
+
+    void screenWidthChoosesTheLayout_data() {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("640") << 640 << QSize(634, 436) << true << true;
+        QTest::newRow("800") << 800 << QSize(792, 545) << true << false;
+        QTest::newRow("1024") << 1024 << QSize(792, 545) << false << false;
+    }
+    void screenWidthChoosesTheLayout() {
+        QFETCH(int, screenWidth);
+        QFETCH(QSize, windowSize);
+        QFETCH(bool, maximised);
+        QFETCH(bool, warned);
+        QString warning;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                warning = box->text();
+                box->accept();
+            }
+        });
+        closer.start();
+        Game game(screenWidth);
+        closer.stop();
+        QCOMPARE(warning.isEmpty(), !warned);
+        if (warned)
+            QCOMPARE(warning, QStringLiteral("Najlepsza Rozdzielczość - To Większa "
+                                             "Rozdzielczość (min.800x600) !!!"));
+        QCOMPARE(game.form->size(), windowSize);
+        QCOMPARE(bool(game.form->windowState() & Qt::WindowMaximized), maximised);
+        if (!maximised)
+            QCOMPARE(game.form->geometry().center(), QRect(0, 0, 1024, 768).center());
+    }
+
+    void smallScreenScalesEverythingByEightTenths() {
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        Game game(640);
+        QCOMPARE(game.control("Plansza")->geometry(), QRect(160, 19, 360, 360));
+        QCOMPARE(game.cell(81)->geometry(), QRect(320, 320, 40, 40));
+        QCOMPARE(game.cell(41)->iconSize(), QSize(35, 34));
+        QCOMPARE(game.control("BClose")->geometry(), QRect(442, 403, 71, 20));
+        QCOMPARE(game.control("Punkty")->font().pixelSize(), 23);
+        auto* lista = game.control<QTableWidget>("Lista");
+        QCOMPARE(lista->font().pointSize(), 7);
+        // Each column and row also holds its one-pixel grid line.
+        QCOMPARE(lista->columnWidth(0), 18 + 1);
+        QCOMPARE(lista->columnWidth(1), 70 + 1);
+        QCOMPARE(lista->columnWidth(2), 38 + 1);
+        QCOMPARE(lista->columnWidth(3), 7 + 1);
+        QCOMPARE(lista->rowHeight(0), 13 + 1);
+        game.form->show();
+        QTest::mouseClick(game.cell(41), Qt::LeftButton);
+        QCOMPARE(game.control("KulkaAnim")->pos(), QPoint(172, 172));
+        QVERIFY(showsBall(game.cell(1)));
+    }
+};
+
+QTEST_MAIN(TestTForm1)
+#include "tst_tform1.moc"
