@@ -8,34 +8,181 @@ class RouteTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void movesAlongThePlannedRoute_data();
-    void movesAlongThePlannedRoute();
+    void cellNamesAndBoundsFollowTheBoard();
+    void ballTravelsTheWalkersRoute_data();
+    void ballTravelsTheWalkersRoute();
+    void refusedMoveKeepsBallSelected_data();
+    void refusedMoveKeepsBallSelected();
+    void clickOnAnotherBallMovesTheSelection();
+    void emptyCellWithoutSelectionIsRefused();
+    void clicksDuringTheMoveChangeNothing();
 };
 
-void RouteTest::movesAlongThePlannedRoute_data() {
+void RouteTest::cellNamesAndBoundsFollowTheBoard() {
+    QCOMPARE(KtorySpeed(1, 1), QStringLiteral("SpeedButton1"));
+    QCOMPARE(KtorySpeed(9, 1), QStringLiteral("SpeedButton9"));
+    QCOMPARE(KtorySpeed(1, 2), QStringLiteral("SpeedButton10"));
+    QCOMPARE(KtorySpeed(9, 9), QStringLiteral("SpeedButton81"));
+    QCOMPARE(cellNumberOfName(QStringLiteral("SpeedButton81")), 81);
+    WorkGrid grid;
+    grid.set(5, 5, Black);
+    for (int off : {0, 10, 255, -1}) {
+        QVERIFY(!grid.Sprawdz_poz(off, 5) && !grid.Sprawdz_poz(5, off));
+        QVERIFY(!grid.Jest_Czarna(off, 5) && !grid.Jest_Czarna(5, off));
+    }
+    QVERIFY(!grid.Sprawdz_poz(5, 5));
+    QVERIFY(grid.Jest_Czarna(5, 5));
+    QVERIFY(!grid.Jest_Czarna(4, 5));
+}
+
+void RouteTest::ballTravelsTheWalkersRoute_data() {
     QTest::addColumn<QStringList>("board");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("route");
 
-    QTest::newRow("straight row") << QStringList{".........", ".........", ".........",
-                                                 ".........", ".1.......", ".........",
-                                                 ".........", ".........", "........."}
+    const QString open = QStringLiteral(".........");
+    QTest::newRow("straight row") << QStringList{open, open, open, open, ".1.......",
+                                                 open, open, open, open}
                                   << "25"
                                   << "75"
                                   << "25 35 45 55 65 75";
+    // Stuck at the wall, the walker heads west with the wall on its right and goes over it.
+    QTest::newRow("detour round a wall")
+        << QStringList{open, open, open, "....1....", ".1..1....", "....1....", open, open, open}
+        << "25"
+        << "85"
+        << "25 35 45 44 43 53 63 64 65 75 85";
+    // The wall is followed the long way, over the top, although the gap below is nearer.
+    QTest::newRow("long way round, not the shortest")
+        << QStringList{open,        "....1....", "....1....", "....1....", "....1....",
+                       "....1....", "....1....", "...11....", open}
+        << "48"
+        << "68"
+        << "48 47 46 45 44 43 42 41 51 61 62 63 64 65 66 67 68";
+    // Round the board's edge; the rows stage then cuts the way back along row 4.
+    QTest::newRow("along the board's edge")
+        << QStringList{open, open, open, open, "11111111.", open, open, open, "......1.."} << "79"
+        << "73"
+        << "79 89 99 98 97 96 95 94 84 74 73";
+    // A lone ball in the way: the first two attempts circle in the open, the third (heading
+    // east, the ball on its right) goes round it.
+    QTest::newRow("third attempt round a lone ball")
+        << QStringList{open, open, open, open, "....1....", open, "....1....", open, open} << "55"
+        << "59"
+        << "55 56 66 67 68 58 59";
+    QTest::newRow("black ball next to its own former cell")
+        << QStringList{"B........", open, open, open, open, open, open, open, open} << "11"
+        << "12"
+        << "11 12";
 }
 
-void RouteTest::movesAlongThePlannedRoute() {
+void RouteTest::ballTravelsTheWalkersRoute() {
     QFETCH(QStringList, board);
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QString, route);
     EngineFixture f;
     f.start(board);
+    const int colour = f.engine.cell(f.cellOf(from)).tag;
     f.click(from);
     f.click(to);
+    QVERIFY(!f.engine.clicksAllowed());
     QCOMPARE(f.followMove(), route);
+    QCOMPARE(f.engine.cell(f.cellOf(to)).tag, colour);
+    QVERIFY(f.engine.clicksAllowed());
+    QVERIFY(!f.engine.KulkaAnim().visible);
+    QVERIFY(!f.sounds.played.contains(QStringLiteral("SoundError")));
+}
+
+void RouteTest::refusedMoveKeepsBallSelected_data() {
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+
+    const QString open = QStringLiteral(".........");
+    const QStringList ring{open,        open, open, "....1....", "...1.1...",
+                           "....1....", open, open, open};
+    QStringList ringWithBall = ring;
+    ringWithBall[0] = QStringLiteral("2........");
+    QTest::newRow("target inside a closed ring") << ringWithBall << "11"
+                                                 << "55";
+    QStringList enclosed = ring;
+    enclosed[4] = QStringLiteral("...121...");
+    QTest::newRow("ball enclosed on four sides") << enclosed << "55"
+                                                 << "11";
+    QTest::newRow("black ball beside another black")
+        << QStringList{"B........", open, "..B......", open, open, open, open, open, open} << "11"
+        << "44";
+}
+
+void RouteTest::refusedMoveKeepsBallSelected() {
+    QFETCH(QStringList, board);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    EngineFixture f;
+    f.start(board, {3, 4, 5});
+    f.click(from);
+    f.click(to);
+    QCOMPARE(f.sounds.played, QStringList{QStringLiteral("SoundError")});
+    QVERIFY(!f.engine.timer(TimerId::Timer1).enabled);
+    QVERIFY(f.engine.clicksAllowed());
+    QCOMPARE(f.board(), board);
+    QVERIFY(f.engine.KulkaAnim().visible);
+    QCOMPARE(f.engine.KulkaAnim().tag, f.cellOf(from));
+    QVERIFY(f.engine.cell(f.cellOf(from)).down);
+    QVERIFY(!f.engine.cell(f.cellOf(to)).down);
+    QCOMPARE(f.engine.KNowy(1).tag, 3);
+    QCOMPARE(f.engine.punktyCaption(), QStringLiteral("Punkty"));
+}
+
+void RouteTest::clickOnAnotherBallMovesTheSelection() {
+    EngineFixture f;
+    f.start({"12.......", ".........", ".........", ".........", ".........", ".........",
+             ".........", ".........", "........."});
+    f.click("11");
+    f.click("21");
+    QCOMPARE(f.engine.KulkaAnim().tag, 2);
+    QCOMPARE(f.engine.KulkaAnim().left, 65);
+    QCOMPARE(f.engine.KulkaAnim().top, 15);
+    QVERIFY(f.engine.cell(2).down);
+    QVERIFY(!f.engine.cell(1).down);
+    f.click("21");
+    QVERIFY(f.engine.KulkaAnim().visible);
+    QVERIFY(f.engine.cell(2).down);
+    QVERIFY(!f.engine.timer(TimerId::Timer1).enabled);
+    QVERIFY(f.sounds.played.isEmpty());
+}
+
+void RouteTest::emptyCellWithoutSelectionIsRefused() {
+    EngineFixture f;
+    f.start({"1........", ".........", ".........", ".........", ".........", ".........",
+             ".........", ".........", "........."});
+    f.click("55");
+    QCOMPARE(f.sounds.played, QStringList{QStringLiteral("Sounderror")});
+    QVERIFY(!f.engine.cell(f.cellOf("55")).down);
+    QVERIFY(!f.engine.KulkaAnim().visible);
+}
+
+void RouteTest::clicksDuringTheMoveChangeNothing() {
+    EngineFixture f;
+    f.start({"1.......2", ".........", ".........", ".........", ".........", ".........",
+             ".........", ".........", "........."},
+            {3, 3, 3});
+    f.click("11");
+    f.click("51");
+    f.advance(60);
+    f.click("91");
+    f.click("99");
+    QVERIFY(f.sounds.played.isEmpty());
+    QVERIFY(!f.engine.KulkaAnim().visible);
+    QCOMPARE(f.engine.cell(f.cellOf("91")).tag, 2);
+    QCOMPARE(f.engine.punktyCaption(), QStringLiteral("Punkty"));
+    QCOMPARE(f.engine.KNowy(1).tag, 3);
+    f.advance(4 * 60);
+    QVERIFY(f.engine.clicksAllowed());
+    QCOMPARE(f.engine.cell(f.cellOf("51")).tag, 1);
+    QCOMPARE(f.board().join(QString()).count(u'3'), 3);
 }
 
 QTEST_GUILESS_MAIN(RouteTest)
