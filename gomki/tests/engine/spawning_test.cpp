@@ -1,0 +1,116 @@
+#include "engine_fixture.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace gomki;
+
+class SpawningTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newGameShowsThreeBallsAndThreeNext();
+    void blackBallsLandApart_data();
+    void blackBallsLandApart();
+    void previewShrinksAndFullBoardStartsNewGame();
+};
+
+namespace {
+
+const QString open = QStringLiteral(".........");
+
+// A full board on which no two neighbours in any direction share a colour.
+QStringList fullBoard() {
+    QStringList board;
+    for (int y = 1; y <= BoardSide; ++y) {
+        QString row;
+        for (int x = 1; x <= BoardSide; ++x) {
+            row += QChar(u'1' + (x + 3 * y) % 7);
+        }
+        board << row;
+    }
+    return board;
+}
+
+int ballsOnBoard(const EngineFixture& f) {
+    return int(f.board().join(QString()).count(QRegularExpression(QStringLiteral("[^.]"))));
+}
+
+} // namespace
+
+void SpawningTest::newGameShowsThreeBallsAndThreeNext() {
+    EngineFixture f;
+    f.random.script = {4, 5, 6, 10, 20, 30, 1, 2, 3};
+    f.engine.setUpBoard();
+    // The 10th, 20th and 30th empty cell: cells 10, 21 and 32.
+    QCOMPARE(f.board(), (QStringList{open, "4........", "..5......", "....6....", open, open, open,
+                                     open, open}));
+    for (int place = 1; place <= 3; ++place) {
+        QCOMPARE(f.engine.KNowy(place).tag, place);
+        QCOMPARE(f.engine.KNowy(place).glyph, place);
+    }
+    QCOMPARE(f.engine.punktyCaption(), QStringLiteral("Punkty"));
+    QVERIFY(f.engine.clicksAllowed());
+}
+
+void SpawningTest::blackBallsLandApart_data() {
+    QTest::addColumn<QList<int>>("preview");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QStringList>("after");
+
+    // After the move 19 -> 29, empty cell 79 is (8, 9), beside the black ball at (9, 9): the
+    // search goes on past the end of the board and takes (1, 1).
+    QTest::newRow("wraps round to the first cell")
+        << QList<int>{8, 0, 0} << QList<int>{79}
+        << QStringList{"B........", open, open, open, open, open, open, open, ".2......B"};
+    // The second black ball sees the first one: (2, 1) touches it, (3, 1) does not.
+    QTest::newRow("second black keeps from the first")
+        << QList<int>{8, 8, 0} << QList<int>{79, 1}
+        << QStringList{"B.B......", open, open, open, open, open, open, open, ".2......B"};
+    QTest::newRow("free cell chosen at once")
+        << QList<int>{8, 0, 0} << QList<int>{5}
+        << QStringList{"....B....", open, open, open, open, open, open, open, ".2......B"};
+}
+
+void SpawningTest::blackBallsLandApart() {
+    QFETCH(QList<int>, preview);
+    QFETCH(QList<int>, draws);
+    QFETCH(QStringList, after);
+    EngineFixture f;
+    f.start({open, open, open, open, open, open, open, open, "2.......B"}, preview);
+    f.random.script.assign(draws.begin(), draws.end());
+    f.click("19");
+    f.click("29");
+    f.advance(120);
+    QCOMPARE(f.board(), after);
+}
+
+void SpawningTest::previewShrinksAndFullBoardStartsNewGame() {
+    EngineFixture f;
+    QStringList board = fullBoard();
+    for (const char* cell : {"11", "51", "91", "55"}) {
+        board[cell[1] - '1'][cell[0] - '1'] = u'.';
+    }
+    f.start(board, {1, 1, 1});
+    f.click("21");
+    f.click("11");
+    f.advance(120);
+    QCOMPARE(ballsOnBoard(f), CellCount - 1);
+    QVERIFY(f.engine.KNowy(1).tag > 0);
+    for (int place : {2, 3}) {
+        QCOMPARE(f.engine.KNowy(place).tag, 0);
+        QCOMPARE(f.engine.KNowy(place).glyph, NoPicture);
+    }
+    f.click("54");
+    f.click("55");
+    f.advance(120);
+    QCOMPARE(ballsOnBoard(f), 3);
+    for (int place = 1; place <= 3; ++place) {
+        QVERIFY(f.engine.KNowy(place).tag > 0);
+    }
+    QCOMPARE(f.engine.punktyCaption(), QStringLiteral("0"));
+    QVERIFY(f.engine.clicksAllowed());
+}
+
+QTEST_GUILESS_MAIN(SpawningTest)
+#include "spawning_test.moc"
