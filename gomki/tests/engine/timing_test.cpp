@@ -1,0 +1,93 @@
+#include "engine_fixture.h"
+
+#include <QTest>
+
+using namespace gomki;
+
+class TimingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void vanishStepFollowsTheApplause_data();
+    void vanishStepFollowsTheApplause();
+    void inputWaitsForSynchronousSoundInOrder();
+    void clickSoundHoldsNothingBack();
+};
+
+namespace {
+
+const QString open = QStringLiteral(".........");
+
+// A ball at (5, 9) that completes a line of six and a line of five at (5, 5): raw 11.
+const QStringList applause{"....1....", "....1....", "....1....", "....1....", "1111.1...",
+                           open,        open,        open,        "....1...."};
+
+} // namespace
+
+void TimingTest::vanishStepFollowsTheApplause_data() {
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<int>("vanishAfterArrival");
+    QTest::addColumn<QStringList>("sounds");
+
+    QTest::newRow("sounds on") << true << 2910 + 400
+                               << QStringList{QStringLiteral("SoundClap"),
+                                              QStringLiteral("SoundZnik")};
+    QTest::newRow("sounds off") << false << 400 << QStringList{};
+}
+
+void TimingTest::vanishStepFollowsTheApplause() {
+    QFETCH(bool, soundOn);
+    QFETCH(int, vanishAfterArrival);
+    QFETCH(QStringList, sounds);
+    EngineFixture f;
+    f.sounds.lengths = {{QStringLiteral("soundclap"), 2910}, {QStringLiteral("soundznik"), 170}};
+    f.start(applause);
+    f.engine.setBSoundChecked(soundOn);
+    f.click("59");
+    f.click("55");
+    // Four steps and the arrival tick.
+    f.advance(5 * 60 + vanishAfterArrival - 1);
+    QCOMPARE(f.engine.score(), 22);
+    QVERIFY(f.engine.cell(f.cellOf("55")).flat);
+    QCOMPARE(f.engine.cell(f.cellOf("55")).glyph, 1);
+    f.advance(1);
+    QVERIFY(!f.engine.cell(f.cellOf("55")).flat);
+    QCOMPARE(f.engine.cell(f.cellOf("55")).glyph, Empty);
+    QCOMPARE(f.sounds.played, sounds);
+}
+
+// A refused move sounds the error for 450 ms; the clicks that come meanwhile are handled when
+// it has ended, in the order they came, and the move they start runs from then on.
+void TimingTest::inputWaitsForSynchronousSoundInOrder() {
+    EngineFixture f;
+    f.sounds.lengths = {{QStringLiteral("sounderror"), 450}};
+    f.start({"1........", open, open, "....1....", "...1.1...", "....1....", open, open, open});
+    f.click("11");
+    f.click("55");
+    f.clock.now += 100;
+    f.click("45");
+    f.click("35");
+    QCOMPARE(f.engine.KulkaAnim().tag, 1);
+    QCOMPARE(f.engine.msUntilNextEvent(), 350);
+    f.advance(349);
+    QVERIFY(f.engine.clicksAllowed());
+    f.advance(1);
+    QCOMPARE(f.engine.KulkaAnim().tag, f.cellOf("45"));
+    QVERIFY(!f.engine.clicksAllowed());
+    QCOMPARE(f.engine.msUntilNextEvent(), 60);
+    QCOMPARE(f.followMove(), QStringLiteral("45 35"));
+}
+
+void TimingTest::clickSoundHoldsNothingBack() {
+    EngineFixture f;
+    f.sounds.lengths = {{QStringLiteral("soundclick"), 60}};
+    f.start({"1........", open, open, open, open, open, open, open, open});
+    f.engine.SpeedButtonMouseDown();
+    f.click("11");
+    QCOMPARE(f.sounds.played, QStringList{QStringLiteral("SoundClick (async)")});
+    QVERIFY(f.engine.KulkaAnim().visible);
+    QCOMPARE(f.engine.msUntilNextEvent(), -1);
+}
+
+QTEST_GUILESS_MAIN(TimingTest)
+#include "timing_test.moc"
