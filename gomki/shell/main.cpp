@@ -8,14 +8,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The taskbar text stays empty until the main window names the game.
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/gomki/icon.png")));
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/gomki/icon.png"))));
 
     gomki::SteadyClock clock;
     gomki::SystemRandom random;
@@ -23,7 +23,5 @@ int main(int argc, char* argv[]) {
     gomki::Engine engine(clock, random, sounds);
     gomki::TForm1 form(engine, QGuiApplication::primaryScreen()->geometry());
     form.show();
-    // The sounds load once the window is up, so they never hold up its first paint.
-    QTimer::singleShot(300, &form, [&sounds] { sounds.prepare(); });
     return app.exec();
 }

@@ -10,43 +10,35 @@
 
 namespace gomki {
 
-namespace {
-
-const char* const soundNames[] = {"SOUNDCLICK", "SOUNDCLICKBONUS", "SOUNDBONUS", "SOUNDCLAP",
-                                  "SOUNDERROR", "SOUNDGUNSHOT",    "SOUNDZNIK"};
-
-} // namespace
-
 WavSounds::WavSounds() = default;
 WavSounds::~WavSounds() = default;
 
-void WavSounds::prepare() {
-    if (prepared_)
-        return;
-    prepared_ = true;
-    haveDevice_ = !QMediaDevices::audioOutputs().isEmpty();
-    if (!haveDevice_)
-        return;
-    for (const char* name : soundNames) {
-        const QString path = QStringLiteral(":/gomki/%1.wav").arg(QLatin1String(name));
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        Sound sound;
+const WavSounds::Sound& WavSounds::load(const QString& resourceName) {
+    const auto known = sounds_.find(resourceName);
+    if (known != sounds_.end())
+        return known->second;
+    Sound sound;
+    const QString path = QStringLiteral(":/gomki/%1.wav").arg(resourceName);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
         sound.lengthMs = wavLengthMs(file.readAll());
         sound.effect = std::make_unique<QSoundEffect>();
+        // A sound asked to play while it still loads plays as soon as it is loaded.
         sound.effect->setSource(QUrl(QStringLiteral("qrc") + path));
-        sounds_.emplace(QLatin1String(name), std::move(sound));
     }
+    return sounds_.emplace(resourceName, std::move(sound)).first->second;
 }
 
 int WavSounds::play(const QString& name, bool synchronous) {
-    prepare();
-    const auto found = sounds_.find(name.toUpper());
-    if (!haveDevice_ || found == sounds_.end())
+    if (!haveDevice_)
+        haveDevice_ = !QMediaDevices::audioOutputs().isEmpty();
+    if (!*haveDevice_)
         return 0;
-    found->second.effect->play();
-    return synchronous ? found->second.lengthMs : 0;
+    const Sound& sound = load(name.toUpper());
+    if (!sound.effect)
+        return 0;
+    sound.effect->play();
+    return synchronous ? sound.lengthMs : 0;
 }
 
 } // namespace gomki

@@ -6,33 +6,31 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QSoundEffect;
 
 namespace gomki {
 
 // The game's seven sounds, WAV files among the program's resources, played with QSoundEffect.
-// Nothing is loaded until the first sound is asked for (or prepare() runs after the window
-// shows), so sounds never hold up the start. Without an audio device every request is
-// silently dropped and holds nothing back.
+// Nothing is loaded before a sound is first asked for, so sounds never hold up the start.
+// Without an audio device every request is silently dropped and holds nothing back.
 class WavSounds : public SoundPlayer {
 public:
     WavSounds();
     ~WavSounds() override;
 
-    // Loads every sound; safe to call more than once.
-    void prepare();
-
     int play(const QString& name, bool synchronous) override;
 
 private:
     struct Sound {
-        std::unique_ptr<QSoundEffect> effect;
+        std::unique_ptr<QSoundEffect> effect; // null: no such sound
         int lengthMs = 0;
     };
 
-    bool prepared_ = false;
-    bool haveDevice_ = false;
+    const Sound& load(const QString& resourceName);
+
+    std::optional<bool> haveDevice_;
     std::map<QString, Sound> sounds_; // keyed by the upper-case resource name
 };
 
