@@ -58,7 +58,13 @@ TForm1::TForm1(Engine& engine, const QRect& screen, QWidget* parent)
     setWindowTitle(titleText());
 
     wake_.setSingleShot(true);
-    connect(&wake_, &QTimer::timeout, &engine_, &Engine::processDue);
+    wake_.setTimerType(Qt::PreciseTimer);
+    // A timer may still wake a little early; the engine then has nothing due and stays silent,
+    // so the wake-up is set again here.
+    connect(&wake_, &QTimer::timeout, this, [this] {
+        engine_.processDue();
+        schedule();
+    });
     connect(&engine_, &Engine::changed, this, [this] {
         showState();
         schedule();

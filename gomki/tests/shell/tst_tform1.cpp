@@ -257,6 +257,30 @@ private slots:
         QCOMPARE(game.sounds.played, QStringList({"SoundClick", "SoundClick"}));
     }
 
+    void aCompletedLineShowsFlatThenVanishesAndScores() {
+        Game game;
+        for (int n : {37, 38, 39, 49})
+            game.engine->setCell(n, 1); // red, with the red ball of cell 41
+        // What the line's cells show after each change the window has drawn.
+        QList<QList<bool>> flatWithBall;
+        connect(game.engine.get(), &Engine::changed, game.form.get(), [&] {
+            QList<bool> cells;
+            for (int n = 37; n <= 41; ++n)
+                cells << (game.cell(n)->autoRaise() && showsBall(game.cell(n)));
+            flatWithBall << cells;
+        });
+        game.form->show();
+        QTest::mouseClick(game.cell(49), Qt::LeftButton);
+        QTest::mouseClick(game.cell(40), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(cellsWithBalls(game), QList<int>({1, 81}), 5000);
+        // Cleared cells kept their balls on flat buttons until the vanish step emptied them.
+        QVERIFY(flatWithBall.contains(QList<bool>(5, true)));
+        for (int n = 37; n <= 41; ++n)
+            QVERIFY(!game.cell(n)->autoRaise());
+        QCOMPARE(game.control<QLabel>("Punkty")->text(), QStringLiteral("10"));
+        QVERIFY(game.sounds.played.contains(QStringLiteral("SoundZnik")));
+    }
+
     void clicksPlayTheirSoundsOnlyWhileSoundsAreOn_data() {
         QTest::addColumn<bool>("soundsOn");
         QTest::addColumn<QStringList>("played");
