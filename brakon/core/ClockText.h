@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The clock as shown: 2:00 down to 0:01, then -0:00, -0:01 ... -4:59 in overtime.
+QString clockText(int minutes, int seconds, int overtime);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "GameSettings.h"
+#include "GameState.h"
+#include "Ports.h"
+#include "ProgramFolder.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QVariant>
+
+struct SeriesRecord;
+
+// The whole game behind the main window: commands arrive by their numeric IDs, one at a time,
+// and every change is announced to the window, which draws the state.
+class Game {
+public:
+    Game(const Ports& ports, const ProgramFolder& folder, const QStringList& arguments);
+
+    // The main window's creation: the one-time initialisation and the first game start.
+    void create();
+    // param: keep-series (0/1) for a new game, the file name for loading a series by name.
+    void command(int id, const QVariant& param = {});
+    // A colour chosen in the pop-up of a square.
+    void popupCommand(int squareId, int commandId);
+    // Timer 1, once a second while it runs.
+    void clockTick();
+
+    const GameState& state() const { return m_state; }
+    const GameSettings& settings() const { return m_settings; }
+    bool isChecked(int id) const { return m_checked.contains(id); }
+    bool isGreyed(int id) const { return m_greyed.contains(id); }
+    bool squareShown(int squareId) const;
+    bool okShown(int row) const;
+    bool popupAllowed(int squareId) const;
+    QString settingsPath() const;
+    QString scoresPath() const;
+
+private:
+    void oneTimeInitialisation();
+    void gameStart(bool creating);
+    void newGame(bool keepSeries);
+    void drawCode();
+    void clearBoard();
+    void squareClicked(int id);
+    void okPressed(int id);
+    void reveal();
+    void gameWon();
+    void setMode(int id);
+    void setColourCount(int id);
+    void setTryCount(int id);
+    void setShape(int id);
+    void toggleRepeats();
+    void saveSettings();
+    void showBestScores(int score, bool singleTable, bool cheatUsed);
+    bool saveSeries(const SeriesRecord& record);
+    void loadSeries(const QString& path);
+    void requestClose();
+    void moveCheck(int from, int to);
+
+    Clock& m_clock;
+    Random& m_random;
+    Sound& m_sound;
+    Storage& m_storage;
+    Dialogs& m_dialogs;
+    Window& m_window;
+    ProgramFolder m_folder;
+    QStringList m_arguments;
+    bool m_argumentLoaded = false;
+    GameState m_state;
+    GameSettings m_settings;
+    QSet<int> m_checked;
+    QSet<int> m_greyed;
+};

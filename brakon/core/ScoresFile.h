@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+struct ScoreEntry {
+    QString name;
+    int points = 0;
+    bool operator==(const ScoreEntry&) const = default;
+};
+
+using ScoreTable = std::array<ScoreEntry, 5>; // ranks 1..5
+
+// The single-game table and the series table.
+struct ScoreTables {
+    ScoreTable single;
+    ScoreTable series;
+    bool operator==(const ScoreTables&) const = default;
+};
+
+ScoreTables defaultScoreTables();
+// Shown when the scores file can be neither read nor created.
+ScoreTables placeholderScoreTables();
+
+// "wyniki.dat": Windows-1250 text of 20 fields, each ended by a BEL byte: name 1, points 1, ...
+// name 10, points 10; entries 1..5 the single-game table, 6..10 the series table.
+QByteArray encodeScores(const ScoreTables& tables);
+// Reads what can be read: long names and points are cut, missing or non-numeric points count
+// as 0, missing entries take the defaults.
+ScoreTables decodeScores(const QByteArray& bytes);
+
+// Windows-1250 bytes of a text, "?" for each character that code page cannot hold.
+QByteArray toWindows1250(const QString& text);
+
+// The name entered in a table: the first 10 characters typed, "Nienazwany" for none, and
+// "Oszust!" for a player who revealed the code.
+QString tableName(const QString& typed, bool cheatUsed);
+
+// Whether a score enters the table; scores of 0 or less never do.
+bool qualifies(const ScoreTable& table, int score);
+// Puts the entry above every rank whose points are not strictly greater; rank 5 drops out.
+void insertScore(ScoreTable& table, const ScoreEntry& entry);

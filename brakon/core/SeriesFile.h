@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+// The state after a won game of a series: what the between-games dialog shows and what a
+// saved series (".brs", six 32-bit little-endian integers) holds.
+struct SeriesRecord {
+    qint32 points = 0;
+    qint32 seriesTotal = 0;
+    qint32 gameNumber = 1;
+    qint32 colourCount = 6;
+    qint32 tryCount = 8;
+    qint32 repeatsAllowed = 0;
+    bool operator==(const SeriesRecord&) const = default;
+};
+
+constexpr qint64 SeriesFileSize = 24;
+
+QByteArray encodeSeries(const SeriesRecord& record);
+// Nothing for a file too short or with a game number, colour count, try count or repeats
+// value that no saved series can hold.
+std::optional<SeriesRecord> decodeSeries(const QByteArray& bytes);

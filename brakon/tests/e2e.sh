@@ -1,0 +1,40 @@
+# The real program in a virtual X server: sets the first row, presses OK and finds the marks by
+# their pixels. Four colours without repeats and a guess of 1, 1, 2, 2 always earn two marks.
+source "$E2E_LIB"
+
+cp "$1" "$E2E_DIR/brakon"
+printf '\x04\x08\x00\x03' >"$E2E_DIR/ustawienia.cfg"
+e2e_start "$E2E_DIR/brakon"
+
+read -r wx wy < <(e2e_window_origin)
+e2e_capture
+# The board starts under the menu bar, at its grey-and-white separator line.
+top=
+for y in $(seq "$wy" $((wy + 80))); do
+    if [[ $(e2e_pixel $((wx + 610)) "$y") == "128 128 128" &&
+          $(e2e_pixel $((wx + 610)) $((y + 1))) == "255 255 255" ]]; then
+        top=$y
+        break
+    fi
+done
+[[ -n $top ]] || e2e_fail "no board separator found"
+
+click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.3; }
+click $((wx + 200)) $((top + 60))   # third square: colour 2
+click $((wx + 240)) $((top + 60))   # fourth square: colour 2
+click $((wx + 343)) $((top + 60))   # OK
+e2e_capture
+
+mark_colour() { e2e_pixel $((wx + 445 + 35 * $1)) $((top + 60)); }
+for k in 0 1; do
+    case $(mark_colour "$k") in
+        "255 255 0" | "0 255 0") ;;
+        *) e2e_fail "mark $k is $(mark_colour "$k")" ;;
+    esac
+done
+[[ $(mark_colour 2) == "192 192 192" ]] || e2e_fail "a third mark: $(mark_colour 2)"
+[[ $(e2e_pixel $((wx + 430)) $((top + 46))) == "0 0 0" ]] || e2e_fail "no black frame of a mark"
+# The row stays showing the guess: the fourth square's circle is green.
+[[ $(e2e_pixel $((wx + 240)) $((top + 60))) == "0 255 0" ]] || e2e_fail "the guess is not shown"
+e2e_alive || e2e_fail "the program ended"
+echo "brakon e2e: marks found"

@@ -1,0 +1,174 @@
+#include "Brakon.h"
+#include "Fakes.h"
+#include "Najlepsze.h"
+#include "Nastepna.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+QColor pixel(QWidget* widget, int x, int y) {
+    return widget->grab().toImage().pixelColor(x, y);
+}
+
+const QColor Yellow(255, 255, 0), Green(0, 255, 0), Red(255, 0, 0), Blue(0, 0, 255);
+const QColor PanelGrey(192, 192, 192);
+} // namespace
+
+// The real main window over a game whose outside services are faked.
+struct WindowRig {
+    FakeClock clock;
+    ScriptedRandom random;
+    FakeSound sound;
+    FakeStorage storage;
+    FakeDialogs dialogs;
+    Brakon window;
+    Game game{{clock, random, sound, storage, dialogs, window},
+              {QStringLiteral("/prog"), false},
+              {QStringLiteral("brakon")}};
+
+    WindowRig() {
+        window.attach(game);
+        game.create();
+        window.show();
+        // Shortcuts reach only the active window.
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    QWidget* board() { return window.centralWidget(); }
+    template <typename T = QAbstractButton> T* control(int id) {
+        return window.findChild<T*>(QString::number(id));
+    }
+    void click(int id, Qt::MouseButton button = Qt::LeftButton) {
+        QAbstractButton* target = control(id);
+        QVERIFY2(target && target->isVisible(), qPrintable(QString::number(id)));
+        QTest::mouseClick(target, button, {}, QPoint(20, 15));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QAction* action(int id) { return window.findChild<QAction*>(QString::number(id)); }
+};
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void playsAGameWithClicks() {
+        WindowRig rig;
+        rig.click(2);
+        rig.click(2);
+        rig.click(3);
+        QCOMPARE(rig.game.state().guess[0], (Row{1, 3, 2, 1}));
+        QCOMPARE(pixel(rig.control(2), 20, 20), Blue);
+        rig.click(33);
+        QCOMPARE(rig.game.state().row, 1);
+        QVERIFY(!rig.control(33));
+        QVERIFY(rig.control(34) && rig.control(8) && !rig.control(9));
+
+        QWidget* board = rig.board();
+        QCOMPARE(pixel(board, 445, 60), Yellow); // yellow marks come first
+        QCOMPARE(pixel(board, 430, 46), QColor(Qt::black));
+        QCOMPARE(pixel(board, 480, 60), Yellow);
+        QCOMPARE(pixel(board, 515, 60), Green);
+        QCOMPARE(pixel(board, 550, 60), PanelGrey);
+        QCOMPARE(pixel(board, 99, 100), QColor(Qt::black)); // the frame reaches the open row
+
+        rig.click(2); // a past row no longer reacts
+        QCOMPARE(rig.game.state().guess[0][1], 3);
+
+        QTest::keyClick(&rig.window, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(rig.game.state().guess[1], (Row{1, 2, 3, 4}));
+        QCOMPARE(rig.sound.beeps, 1);
+        rig.click(34);
+        QCOMPARE(rig.dialogs.messages.size(), 1);
+        QCOMPARE(rig.dialogs.messages[0].caption, "BRAWO");
+        QCOMPARE(rig.dialogs.shownTables.size(), 1);
+        QCOMPARE(rig.game.state().row, 0);
+        QVERIFY(rig.control(33) && !rig.control(5));
+    }
+
+    void popupOffersTheColoursInPlay() {
+        WindowRig rig;
+        QStringList entries;
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(popup);
+            for (QAction* a : popup->actions())
+                entries << a->text();
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        rig.click(4, Qt::RightButton);
+        QCOMPARE(entries, (QStringList{"&Czerwony", "&Zielony", "&Niebieski", "Żół&ty", "&Brązowy",
+                                       "&Pomarańczowy"}));
+        QCOMPARE(rig.game.state().guess[0][3], 3);
+    }
+
+    void menuCommandsMoveChecksAndRedraw() {
+        WindowRig rig;
+        QVERIFY(rig.action(40018)->isChecked());
+        QVERIFY(rig.action(40048)->isChecked());
+        QCOMPARE(pixel(rig.control(1), 10, 20), Red); // a circle reaches x = 10
+        rig.action(40046)->trigger();
+        QVERIFY(rig.action(40046)->isChecked() && !rig.action(40048)->isChecked());
+        QCOMPARE(pixel(rig.control(1), 10, 20), PanelGrey);
+        QCOMPARE(pixel(rig.control(1), 14, 9), Red); // a rectangle fills its corner
+        rig.action(40020)->trigger();
+        QVERIFY(rig.action(40020)->isChecked() && !rig.action(40018)->isChecked());
+        QVERIFY(rig.action(40048)->isEnabled() && rig.action(40022)->isEnabled());
+        rig.action(40055)->trigger();
+        QVERIFY(rig.action(40055)->isChecked() && !rig.action(40054)->isChecked());
+        QCOMPARE(pixel(rig.board(), 25, 372), PanelGrey); // the series panel
+    }
+
+    void closingAsksFirst() {
+        WindowRig rig;
+        rig.dialogs.answer = false;
+        rig.window.close();
+        QVERIFY(rig.window.isVisible());
+        rig.dialogs.answer = true;
+        QTest::keyClick(&rig.window, Qt::Key_K, Qt::AltModifier);
+        QVERIFY(!rig.window.isVisible());
+    }
+
+    void betweenGamesClosesOnlyOnASavedFileOrTheNextGame() {
+        bool written = false;
+        Nastepna dialog(
+            {230, 1500, 7, 6, 8, 0}, [&] { return written; }, nullptr);
+        dialog.show();
+        QCOMPARE(dialog.findChild<QLabel*>("1019")->text(),
+                 "Ukończyłeś grę nr 7 z wynikiem 230 punktów. Suma Twoich punktów wynosi 1500.");
+        auto* save = dialog.findChild<QPushButton*>("1017");
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        written = true;
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void bestScoresShowBothTables() {
+        ScoreTables tables = defaultScoreTables();
+        tables.series[4] = {QStringLiteral("Oszust!"), 2060};
+        Najlepsze dialog(tables, nullptr);
+        dialog.show();
+        QCOMPARE(dialog.findChild<QLabel*>("1004")->text(), "Rudoro");
+        QCOMPARE(dialog.findChild<QLabel*>("1019")->text(), "1");
+        QCOMPARE(dialog.findChild<QLabel*>("1013")->text(), "Oszust!");
+        QCOMPARE(dialog.findChild<QLabel*>("1024")->text(), "2060");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"

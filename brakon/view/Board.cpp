@@ -1,0 +1,132 @@
+#include "Board.h"
+
+#include "ClockText.h"
+#include "ColourSquare.h"
+#include "Colours.h"
+#include "Commands.h"
+#include "Game.h"
+#include "Gdi.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+QFont systemFont() {
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(13);
+    return font;
+}
+
+constexpr int TextRoom = 400;
+
+void textAt(QPainter& painter, int x, int y, const QString& text) {
+    painter.drawText(QRect(x, y, TextRoom, TextRoom), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+void textRightOf(QPainter& painter, int right, int y, const QString& text) {
+    painter.drawText(QRect(right - TextRoom, y, TextRoom, TextRoom), Qt::AlignRight | Qt::AlignTop,
+                     text);
+}
+
+template <typename T> void removeLater(T*& widget) {
+    widget->hide();
+    widget->deleteLater(); // it may be the very button whose click is being handled
+    widget = nullptr;
+}
+} // namespace
+
+Board::Board(Game& game, QWidget* parent)
+    : QWidget(parent), m_game(game), m_tile(QStringLiteral(":/tlo.png")) {
+    setFont(systemFont());
+}
+
+int Board::lineHeight() const {
+    const QFontMetrics metrics(font());
+    return metrics.height() + metrics.leading();
+}
+
+void Board::sync() {
+    for (int id = Command::FirstSquare; id <= Command::LastSquare; ++id) {
+        ColourSquare*& square = m_squares[id - 1];
+        if (m_game.squareShown(id) && !square) {
+            square = new ColourSquare(m_game, id, this);
+            square->show();
+        } else if (!m_game.squareShown(id) && square) {
+            removeLater(square);
+        }
+    }
+    for (int row = 0; row < 8; ++row) {
+        QPushButton*& ok = m_okButtons[row];
+        if (m_game.okShown(row) && !ok) {
+            ok = new QPushButton(QStringLiteral("OK"), this);
+            ok->setObjectName(QString::number(Command::FirstOk + row));
+            ok->setGeometry(293, 45 + 40 * row, 100, 30);
+            connect(ok, &QPushButton::clicked, this,
+                    [this, row] { m_game.command(Command::FirstOk + row); });
+            ok->show();
+        } else if (!m_game.okShown(row) && ok) {
+            removeLater(ok);
+        }
+    }
+    for (ColourSquare* square : m_squares)
+        if (square)
+            square->update();
+    update();
+}
+
+void Board::paintEvent(QPaintEvent*) {
+    const GameState& s = m_game.state();
+    const Mode mode = m_game.settings().mode;
+    QPainter painter(this);
+    painter.drawTiledPixmap(rect(), m_tile);
+
+    polyline(painter, {{0, 0}, {700, 0}}, toColor(lineGrey));
+    polyline(painter, {{0, 1}, {700, 1}}, Qt::white);
+    polyline(painter, {{99, 40}, {99, 80}, {260, 80}}, Qt::black);
+    const int bottom = 40 * s.row + 80;
+    polyline(painter, {{99, 40}, {99, bottom}, {260, bottom}}, Qt::black);
+
+    const QString label = QStringLiteral("WYNIK :");
+    const QSize labelSize = painter.fontMetrics().size(0, label);
+    const QColor panel = toColor(panelGrey);
+    painter.fillRect(QRect(QPoint(449, 9), QPoint(450 + labelSize.width(), 8 + labelSize.height())),
+                     panel);
+    painter.fillRect(QRect(QPoint(425, 40), QPoint(569, 359)), panel);
+    const int panelBottom = mode == Mode::Training ? 195 + s.lineHeight : 231 + 2 * s.lineHeight;
+    painter.fillRect(QRect(QPoint(3, 160), QPoint(94, panelBottom - 1)), panel);
+
+    painter.setPen(Qt::black);
+    textAt(painter, 15, 162, QStringLiteral("PUNKTY :"));
+    textRightOf(painter, 55, 188, QString::number(s.points));
+    if (mode != Mode::Training) {
+        textAt(painter, 19, 215, QStringLiteral("CZAS :"));
+        textRightOf(painter, 57, 241, clockText(s.minutes, s.seconds, s.overtime));
+    }
+    textAt(painter, 450, 10, label);
+    paintMarks(painter);
+
+    if (mode == Mode::Series) {
+        painter.fillRect(QRect(QPoint(20, 368), QPoint(595, 399)), panel);
+        textAt(painter, 60, 370, QStringLiteral("Gra nr %1").arg(s.gameNumber));
+        textRightOf(painter, 536, 370, QStringLiteral("Suma punktów: %1").arg(s.seriesTotal));
+    }
+}
+
+void Board::paintMarks(QPainter& painter) {
+    const GameState& s = m_game.state();
+    painter.setPen(Qt::black);
+    for (int t = 0; t < s.row; ++t) {
+        int k = 0;
+        const auto mark = [&](const Rgb& colour) {
+            painter.fillRect(430 + 35 * k, 40 * t + 45, 30, 30, Qt::black);
+            painter.setBrush(toColor(colour));
+            painter.drawEllipse(432 + 35 * k, 40 * t + 47, 25, 25);
+            ++k;
+        };
+        for (int i = 0; i < s.yellows[t]; ++i)
+            mark(yellowMark);
+        for (int i = 0; i < s.greens[t]; ++i)
+            mark(greenMark);
+    }
+}

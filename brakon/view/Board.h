@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class ColourSquare;
+class Game;
+class QPushButton;
+
+// The client area of the main window: the painted board and the controls of the guess rows.
+class Board : public QWidget {
+    Q_OBJECT
+public:
+    Board(Game& game, QWidget* parent);
+
+    // Creates the squares and OK buttons the game shows and removes the others.
+    void sync();
+    int lineHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void paintMarks(QPainter& painter);
+
+    Game& m_game;
+    QPixmap m_tile;
+    std::array<ColourSquare*, 32> m_squares{};
+    std::array<QPushButton*, 8> m_okButtons{};
+};

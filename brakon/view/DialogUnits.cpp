@@ -1,0 +1,26 @@
+#include "DialogUnits.h"
+
+#include <cmath>
+
+namespace {
+int across(int units) {
+    return static_cast<int>(std::lround(units * 1.5));
+}
+int down(int units) {
+    return static_cast<int>(std::lround(units * 1.625));
+}
+} // namespace
+
+QRect dialogUnits(int x, int y, int width, int height) {
+    return {across(x), down(y), across(width), down(height)};
+}
+
+void setUpDialog(QDialog* dialog, const QString& name, const QString& caption, int width,
+                 int height) {
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    dialog->setFixedSize(dialogUnits(0, 0, width, height).size());
+    dialog->setModal(true);
+}

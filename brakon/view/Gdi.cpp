@@ -1,0 +1,20 @@
+#include "Gdi.h"
+
+#include "Colours.h"
+
+void polyline(QPainter& painter, std::initializer_list<QPoint> points, const QColor& colour) {
+    const QPoint* previous = nullptr;
+    for (const QPoint& point : points) {
+        if (previous) {
+            const QPoint step((point.x() > previous->x()) - (point.x() < previous->x()),
+                              (point.y() > previous->y()) - (point.y() < previous->y()));
+            for (QPoint p = *previous; p != point; p += step)
+                painter.fillRect(p.x(), p.y(), 1, 1, colour);
+        }
+        previous = &point;
+    }
+}
+
+QColor toColor(const Rgb& rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPoint>
+#include <initializer_list>
+
+// Lines as the board's design gives them: axis-aligned polylines whose last point is not drawn.
+void polyline(QPainter& painter, std::initializer_list<QPoint> points, const QColor& colour);
+QColor toColor(const struct Rgb& rgb);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDialog>
+
+struct ScoreTables;
+
+// The two best-score tables: single games on the left, series of ten on the right.
+class Najlepsze : public QDialog {
+    Q_OBJECT
+public:
+    Najlepsze(const ScoreTables& tables, QWidget* parent);
+
+    // Only OK closes it.
+    void reject() override {}
+};

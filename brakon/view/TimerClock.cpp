@@ -1,0 +1,18 @@
+#include "TimerClock.h"
+
+#include <QApplication>
+
+TimerClock::TimerClock(std::function<void()> onTick) {
+    m_timer1.setInterval(1000);
+    QObject::connect(&m_timer1, &QTimer::timeout, std::move(onTick));
+}
+
+quint32 TimerClock::tickCount() {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    return static_cast<quint32>(sinceStart.msecsSinceReference());
+}
+
+void SystemSound::beep() {
+    QApplication::beep();
+}
