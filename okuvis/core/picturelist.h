@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace okuvis {
+
+// One entry of the picture submenu.
+struct PictureEntry {
+    QString caption;
+    QString fileName; // the file's exact name in the data folder; empty for "?"
+    bool checked = false;
+};
+
+// The GIF files of the folder (".gif" in any letter case), sorted by name regardless of case.
+// A folder that is missing or cannot be read lists nothing.
+QStringList listPictureFiles(const QString& folder);
+
+// The first letter of each word in upper case, every other letter in lower case; a word starts
+// after each space.
+QString properCase(const QString& text);
+
+// One entry per file, captioned with its proper-case name without the extension; the entry of
+// "normalne.gif" is checked (another letter case of it when that is the only one). No files give
+// the single entry "?".
+QList<PictureEntry> pictureEntries(const QStringList& fileNames);
+
+} // namespace okuvis

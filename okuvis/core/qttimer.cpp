@@ -1,0 +1,12 @@
+#include "qttimer.h"
+
+namespace okuvis {
+
+void QtTimer::start(int intervalMs, std::function<void()> onTick) {
+    if (!onTick_)
+        QObject::connect(&timer_, &QTimer::timeout, [this] { onTick_(); });
+    onTick_ = std::move(onTick);
+    timer_.start(intervalMs);
+}
+
+} // namespace okuvis

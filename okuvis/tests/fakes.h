@@ -1,0 +1,78 @@
+#pragma once
+
+// Stand-ins for the outside world: a cursor put where the test wants it, timers that tick only
+// when told to, and a user who answers the colour dialog as scripted.
+
+#include "services.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <optional>
+
+namespace okuvis::test {
+
+class FakeCursor : public Cursor {
+public:
+    QPoint position;
+    QPoint windowOrigin; // the eyes window's client origin on the screen
+    mutable int reads = 0;
+
+    QPoint screenPosition() const override {
+        ++reads;
+        return position;
+    }
+    QPoint toClient(QPoint screen) const override { return screen - windowOrigin; }
+};
+
+class FakeTimer : public Timer {
+public:
+    int intervalMs = 0;
+    bool running = false;
+
+    void start(int interval, std::function<void()> handler) override {
+        intervalMs = interval;
+        onTick_ = std::move(handler);
+        running = true;
+    }
+    void stop() override { running = false; }
+    // One tick, if the timer runs.
+    void tick() {
+        if (running)
+            onTick_();
+    }
+
+private:
+    std::function<void()> onTick_;
+};
+
+class FakeMenuServices : public MenuServices {
+public:
+    QSet<QString> unreadable; // paths that cannot be read as pictures
+    QStringList shown;
+    std::optional<Rgb> colourAnswer;           // nothing: the dialog is cancelled
+    std::optional<CustomColours> customAnswer; // the custom colours after the user's edits
+    QList<CustomColours> offered;              // the custom colours each dialog started with
+    QList<bool> onTop;
+    QStringList told;
+
+    bool showPicture(const QString& path) override {
+        if (unreadable.contains(path))
+            return false;
+        shown << path;
+        return true;
+    }
+    bool chooseColour(Rgb& colour, CustomColours& custom) override {
+        offered << custom;
+        if (!colourAnswer)
+            return false;
+        colour = *colourAnswer;
+        if (customAnswer)
+            custom = *customAnswer;
+        return true;
+    }
+    void setOnTop(bool value) override { onTop << value; }
+    void tell(const QString& message) override { told << message; }
+};
+
+} // namespace okuvis::test

@@ -1,0 +1,123 @@
+// The popup menu on a data folder of real and broken pictures: its entries and check marks,
+// choosing pictures, and keeping the window on top.
+
+#include "eyemenu.h"
+#include "eyes.h"
+#include "fakes.h"
+#include "shapedform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace okuvis;
+using namespace okuvis::test;
+
+namespace {
+
+// The eyes window with its menu over a folder holding two of the program's pictures, one file
+// that is no picture, and a name with an ampersand.
+struct Menu {
+    Menu() {
+        const QDir pictures(QStringLiteral(OKUVIS_DATA_DIR));
+        QFile::copy(pictures.filePath(QStringLiteral("normalne.gif")), path("normalne.gif"));
+        QFile::copy(pictures.filePath(QStringLiteral("zolte.gif")), path("zolte.gif"));
+        for (const char* name : {"broken.gif", "tom & jerry.gif"}) {
+            QFile file(path(name));
+            file.open(QIODevice::WriteOnly);
+            file.write("not a picture");
+        }
+        form = std::make_unique<ShapedForm>(eyes, QImage(path("normalne.gif")), TwipsPerPixel{});
+        form->show();
+        menu = std::make_unique<EyeMenu>(eyes, *form, folder.path());
+    }
+    QString path(const char* name) const {
+        return QDir(folder.path()).filePath(QLatin1String(name));
+    }
+    QAction* action(const QString& name) const { return menu->mnuMain().findChild<QAction*>(name); }
+    QStringList entries() const {
+        QStringList result;
+        for (int k = 0; QAction* z = action(QStringLiteral("z%1").arg(k)); ++k)
+            result << (z->isChecked() ? z->text() + QStringLiteral(" *") : z->text());
+        return result;
+    }
+    QColor pixel(int x, int y) const { return form->grab().toImage().pixelColor(x, y); }
+
+    QTemporaryDir folder;
+    FakeCursor cursor;
+    FakeTimer tmreyes;
+    FakeTimer tim2;
+    Eyes eyes{cursor, tmreyes, tim2};
+    std::unique_ptr<ShapedForm> form;
+    std::unique_ptr<EyeMenu> menu;
+};
+
+// Presses OK in the next message box and returns its text through the pointer.
+void answerNextMessageBox(QString* text) {
+    QTimer::singleShot(0, [text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        *text = box->text();
+        box->accept();
+    });
+}
+
+} // namespace
+
+class EyeMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuHoldsItsCommandsAndOneEntryPerPicture() {
+        Menu m;
+        QStringList items;
+        for (QAction* item : m.menu->mnuMain().actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        QCOMPARE(items, (QStringList{"&Zmień okuvis", "&Zmień kolor gałek", "Zawsze na wierzchu",
+                                     "O programie", "-", "Koniec"}));
+        QCOMPARE(m.entries(), (QStringList{"Broken", "Normalne *", "Tom && Jerry", "Zolte"}));
+        QVERIFY(!m.action(QStringLiteral("alwaysontop"))->isChecked());
+    }
+
+    void choosingAPictureShowsItAndMovesTheMark() {
+        Menu m;
+        const QColor before = m.pixel(50, 100);
+        m.action(QStringLiteral("z3"))->trigger();
+        QCOMPARE(m.entries(), (QStringList{"Broken", "Normalne", "Tom && Jerry", "Zolte *"}));
+        QVERIFY(m.pixel(50, 100) != before);
+        QVERIFY(m.tim2.running);
+    }
+
+    void aBrokenPictureIsReportedAndNothingChanges() {
+        Menu m;
+        const QColor before = m.pixel(50, 100);
+        QString text;
+        answerNextMessageBox(&text);
+        m.action(QStringLiteral("z0"))->trigger();
+        QVERIFY2(text.contains(QStringLiteral("broken.gif")), qPrintable(text));
+        QCOMPARE(m.entries(), (QStringList{"Broken", "Normalne *", "Tom && Jerry", "Zolte"}));
+        QCOMPARE(m.pixel(50, 100), before);
+        QVERIFY(m.form->isVisible());
+    }
+
+    void keepOnTopIsCheckedAndLeavesTheWindowInPlace() {
+        Menu m;
+        m.action(QStringLiteral("alwaysontop"))->trigger();
+        QVERIFY(m.action(QStringLiteral("alwaysontop"))->isChecked());
+        QVERIFY(m.form->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(m.form->pos(), QPoint(0, 0));
+        m.action(QStringLiteral("alwaysontop"))->trigger();
+        QVERIFY(!m.action(QStringLiteral("alwaysontop"))->isChecked());
+        QVERIFY(!(m.form->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+    }
+};
+
+QTEST_MAIN(EyeMenuTest)
+#include "tst_eyemenu.moc"

@@ -1,0 +1,125 @@
+// The eyes window as the user meets it: its shape, its place, the pupils painted over the
+// picture, dragging it and asking for the menu.
+
+#include "eyes.h"
+#include "fakes.h"
+#include "shapedform.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+using namespace okuvis;
+using namespace okuvis::test;
+
+namespace {
+
+const QColor Sky(160, 200, 255);
+
+// The eyes window on a plain sky-blue picture, shown.
+struct Window {
+    Window() {
+        QImage picture(201, 199, QImage::Format_RGB32);
+        picture.fill(Sky);
+        form = std::make_unique<ShapedForm>(eyes, picture, TwipsPerPixel{15, 15});
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    QColor pixel(int x, int y) const { return form->grab().toImage().pixelColor(x, y); }
+
+    FakeCursor cursor;
+    FakeTimer tmreyes;
+    FakeTimer tim2;
+    Eyes eyes{cursor, tmreyes, tim2};
+    std::unique_ptr<ShapedForm> form;
+};
+
+} // namespace
+
+class ShapedFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensBorderlessAtTheScreenCorner() {
+        Window w;
+        QCOMPARE(w.form->size(), QSize(201, 199));
+        QCOMPARE(w.form->pos(), QPoint(0, 0));
+        QVERIFY(w.form->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.eyes.geometry().RightEyeX, 150.75f);
+    }
+
+    void onlyTheEyesBelongToTheWindow_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("top-left corner") << QPoint(0, 0) << false;
+        QTest::newRow("between the eyes") << QPoint(105, 100) << false;
+        QTest::newRow("left of the left eye") << QPoint(10, 100) << false;
+        QTest::newRow("left eye") << QPoint(50, 100) << true;
+        QTest::newRow("right eye") << QPoint(150, 100) << true;
+        QTest::newRow("right eye's right edge") << QPoint(200, 110) << true;
+    }
+    void onlyTheEyesBelongToTheWindow() {
+        QFETCH(QPoint, point);
+        QFETCH(bool, inside);
+        Window w;
+        QCOMPARE(w.form->mask().contains(point), inside);
+    }
+
+    void pupilsArePaintedWhereTheyLookInTheirColour() {
+        Window w;
+        QCOMPARE(w.pixel(75, 109), Sky); // no pupils before the cursor moves
+        w.cursor.position = QPoint(1000, 99);
+        w.tmreyes.tick();
+        QCOMPARE(w.pixel(75, 109), QColor(Qt::black));
+        QCOMPARE(w.pixel(175, 109), QColor(Qt::black));
+        QCOMPARE(w.pixel(35, 109), Sky);
+        QCOMPARE(w.pixel(135, 109), Sky);
+
+        w.eyes.setPupilColor(0xFF0000);
+        w.eyes.requestRedraw();
+        w.tim2.tick();
+        QCOMPARE(w.pixel(75, 109), QColor(Qt::red));
+    }
+
+    void keepingOnTopLeavesTheWindowWhereItIs() {
+        Window w;
+        w.form->move(40, 30);
+        w.form->setOnTop(true);
+        QVERIFY(w.form->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(w.form->isVisible());
+        QCOMPARE(w.form->pos(), QPoint(40, 30));
+        w.form->setOnTop(false);
+        QVERIFY(!(w.form->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(w.form->pos(), QPoint(40, 30));
+    }
+
+    void withoutAWindowMoveOfThePlatformTheWindowFollowsTheMouse() {
+        Window w;
+        QTest::mousePress(w.form.get(), Qt::LeftButton, {}, QPoint(50, 100));
+        QMouseEvent move(QEvent::MouseMove, QPointF(50, 100), QPointF(80, 120), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(w.form.get(), &move);
+        QCOMPARE(w.form->pos(), QPoint(30, 20));
+        QTest::mouseRelease(w.form.get(), Qt::LeftButton, {}, QPoint(50, 100));
+        QMouseEvent after(QEvent::MouseMove, QPointF(50, 100), QPointF(90, 130), Qt::NoButton,
+                          Qt::NoButton, {});
+        QApplication::sendEvent(w.form.get(), &after);
+        QCOMPARE(w.form->pos(), QPoint(30, 20));
+    }
+
+    void releasingTheRightButtonAsksForTheMenu() {
+        Window w;
+        QSignalSpy asked(w.form.get(), &ShapedForm::menuRequested);
+        QTest::mouseClick(w.form.get(), Qt::MiddleButton, {}, QPoint(50, 100));
+        QTest::mousePress(w.form.get(), Qt::RightButton, {}, QPoint(50, 100));
+        QCOMPARE(asked.count(), 0);
+        QTest::mouseRelease(w.form.get(), Qt::RightButton, {}, QPoint(50, 100));
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked[0][0].toPoint(), w.form->mapToGlobal(QPoint(50, 100)));
+    }
+};
+
+QTEST_MAIN(ShapedFormTest)
+#include "tst_shapedform.moc"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+
+#include <functional>
+
+namespace okuvis {
+
+// The about box: title, version, description, and buttons for the home page and to close.
+class FrmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    // openUrl hands an address to the user's web browser; false when none could be started.
+    using UrlOpener = std::function<bool(const QUrl&)>;
+    explicit FrmAbout(UrlOpener openUrl = defaultOpener(), QWidget* parent = nullptr);
+
+    static UrlOpener defaultOpener();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void cmdSysInfoClick();
+
+    UrlOpener openUrl_;
+    double twipsPerPixelX_;
+    double twipsPerPixelY_;
+};
+
+} // namespace okuvis

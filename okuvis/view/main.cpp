@@ -1,0 +1,60 @@
+// okuvis: a pair of eyes whose pupils follow the mouse. Loads the default eye picture, wires the
+// eyes to the cursor and the timers and shows the eyes window.
+
+#include "eyemenu.h"
+#include "eyes.h"
+#include "qttimer.h"
+#include "screenratio.h"
+#include "shapedform.h"
+#include "widgetcursor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+
+namespace {
+
+// Wayland lets no program place its own window or see the cursor outside its windows; through
+// XWayland both work. Qt falls back to Wayland itself where there is no XWayland.
+void preferX11OnWayland() {
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    preferX11OnWayland();
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Okuvis"));
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/okuvis/icon.png"))));
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    const QString dataFolder =
+        QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("data"));
+    const QImage picture(QDir(dataFolder).filePath(QStringLiteral("normalne.gif")));
+    if (picture.isNull()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Okuvis"),
+                              QStringLiteral("Nie można wczytać obrazka oczu „normalne.gif”.\n"
+                                             "Szukano go w folderze:\n%1")
+                                  .arg(QDir::toNativeSeparators(dataFolder)));
+        return 1;
+    }
+
+    okuvis::WidgetCursor cursor;
+    okuvis::QtTimer tmreyes;
+    okuvis::QtTimer tim2;
+    okuvis::Eyes eyes(cursor, tmreyes, tim2);
+    okuvis::ShapedForm form(eyes, picture, okuvis::screenTwipsPerPixel());
+    cursor.setWindow(&form);
+    okuvis::EyeMenu menu(eyes, form, dataFolder);
+    form.show();
+    return app.exec();
+}

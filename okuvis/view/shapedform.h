@@ -1,0 +1,46 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include <optional>
+
+namespace okuvis {
+
+class Eyes;
+
+// The eyes window: borderless, cut to the two eye outlines, at the screen's top-left corner. It
+// paints the eye picture and, over it, the pupils the eyes hold. Dragging with the left button
+// moves it; releasing the right button asks for the popup menu.
+class ShapedForm : public QWidget {
+    Q_OBJECT
+
+public:
+    ShapedForm(Eyes& eyes, const QImage& picture, TwipsPerPixel ratio, QWidget* parent = nullptr);
+
+    void setPicture(const QImage& picture);
+    // Above all other windows or not; position, size and focus stay as they are.
+    void setOnTop(bool onTop);
+
+signals:
+    void menuRequested(QPoint globalPosition);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Eyes& eyes_;
+    QImage picture_;
+    // Set while the window follows the mouse itself, where the platform has no window move of
+    // its own (no window manager): the cursor's offset from the window's corner.
+    std::optional<QPoint> dragOffset_;
+};
+
+} // namespace okuvis

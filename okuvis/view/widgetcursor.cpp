@@ -1,0 +1,16 @@
+#include "widgetcursor.h"
+
+#include <QCursor>
+#include <QWidget>
+
+namespace okuvis {
+
+QPoint WidgetCursor::screenPosition() const {
+    return QCursor::pos();
+}
+
+QPoint WidgetCursor::toClient(QPoint screen) const {
+    return window_ ? window_->mapFromGlobal(screen) : screen;
+}
+
+} // namespace okuvis
