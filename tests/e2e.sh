@@ -23,7 +23,7 @@ e2e_fail() {
 # Starts Xvfb on a free display and the program in it; waits until its window is visible.
 e2e_start() {
     # Xvfb picks a free display itself and writes its number once it is ready.
-    Xvfb -displayfd 3 -screen 0 "${E2E_SIZE}x24" -nolisten tcp 3>"$E2E_DIR/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SIZE}x24" -nolisten tcp -noreset 3>"$E2E_DIR/display" >/dev/null 2>&1 &
     e2e_xvfb=$!
     local i n=
     for i in $(seq 100); do

@@ -11,7 +11,7 @@ xvfb=
 cleanup() { [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$tmp"; }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$tmp/display")" QT_QPA_PLATFORM=xcb
@@ -19,10 +19,10 @@ export DISPLAY=":$(cat "$tmp/display")" QT_QPA_PLATFORM=xcb
 times=() rss=()
 for _ in $(seq "$runs"); do
     start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 &
+    "$@" >"$tmp/out" 2>&1 &
     pid=$!
     until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing a window" >&2; exit 1; }
+        kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing a window:" >&2; cat "$tmp/out" >&2; exit 1; }
     done
     times+=($((($(date +%s%N) - start) / 1000000)))
     sleep 1
