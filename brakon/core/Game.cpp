@@ -242,7 +242,6 @@ void Game::clockTick() {
         ++s.seconds;
         if (s.minutes == -5) {
             m_clock.stopTimer1();
-            m_window.stateChanged();
             m_dialogs.message(Texts::TimeOut, Texts::TimeOutCaption, Icon::Error);
             newGame(false);
             return;

@@ -42,14 +42,14 @@ struct WindowRig {
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
     QWidget* board() { return window.centralWidget(); }
-    template <typename T = QAbstractButton> T* control(int id) {
-        return window.findChild<T*>(QString::number(id));
+    QAbstractButton* control(int id) {
+        return window.findChild<QAbstractButton*>(QString::number(id));
     }
+    bool shown(int id) { return control(id)->isVisible(); }
     void click(int id, Qt::MouseButton button = Qt::LeftButton) {
         QAbstractButton* target = control(id);
         QVERIFY2(target && target->isVisible(), qPrintable(QString::number(id)));
         QTest::mouseClick(target, button, {}, QPoint(20, 15));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QAction* action(int id) { return window.findChild<QAction*>(QString::number(id)); }
 };
@@ -66,8 +66,8 @@ private slots:
         QCOMPARE(pixel(rig.control(2), 20, 20), Blue);
         rig.click(33);
         QCOMPARE(rig.game.state().row, 1);
-        QVERIFY(!rig.control(33));
-        QVERIFY(rig.control(34) && rig.control(8) && !rig.control(9));
+        QVERIFY(!rig.shown(33));
+        QVERIFY(rig.shown(34) && rig.shown(8) && !rig.shown(9));
 
         QWidget* board = rig.board();
         QCOMPARE(pixel(board, 445, 60), Yellow); // yellow marks come first
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(rig.dialogs.messages[0].caption, "BRAWO");
         QCOMPARE(rig.dialogs.shownTables.size(), 1);
         QCOMPARE(rig.game.state().row, 0);
-        QVERIFY(rig.control(33) && !rig.control(5));
+        QVERIFY(rig.shown(33) && !rig.shown(5));
     }
 
     void popupOffersTheColoursInPlay() {

@@ -29,16 +29,27 @@ void textRightOf(QPainter& painter, int right, int y, const QString& text) {
                      text);
 }
 
-template <typename T> void removeLater(T*& widget) {
-    widget->hide();
-    widget->deleteLater(); // it may be the very button whose click is being handled
-    widget = nullptr;
-}
 } // namespace
 
 Board::Board(Game& game, QWidget* parent)
     : QWidget(parent), m_game(game), m_tile(QStringLiteral(":/tlo.png")) {
     setFont(systemFont());
+    // The controls of every row exist for the window's whole life and are only shown or hidden:
+    // a control removed while one of its own clicks is still being handled (under a modal
+    // dialog, a time-out can start a new game) would be freed under that handler.
+    for (int id = Command::FirstSquare; id <= Command::LastSquare; ++id) {
+        m_squares[id - 1] = new ColourSquare(game, id, this);
+        m_squares[id - 1]->hide();
+    }
+    for (int row = 0; row < MaxRows; ++row) {
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QString::number(Command::FirstOk + row));
+        ok->setGeometry(293, 45 + 40 * row, 100, 30);
+        ok->hide();
+        connect(ok, &QPushButton::clicked, this,
+                [this, row] { m_game.command(Command::FirstOk + row); });
+        m_okButtons[row] = ok;
+    }
 }
 
 int Board::lineHeight() const {
@@ -48,30 +59,11 @@ int Board::lineHeight() const {
 
 void Board::sync() {
     for (int id = Command::FirstSquare; id <= Command::LastSquare; ++id) {
-        ColourSquare*& square = m_squares[id - 1];
-        if (m_game.squareShown(id) && !square) {
-            square = new ColourSquare(m_game, id, this);
-            square->show();
-        } else if (!m_game.squareShown(id) && square) {
-            removeLater(square);
-        }
+        m_squares[id - 1]->setVisible(m_game.squareShown(id));
+        m_squares[id - 1]->update();
     }
-    for (int row = 0; row < 8; ++row) {
-        QPushButton*& ok = m_okButtons[row];
-        if (m_game.okShown(row) && !ok) {
-            ok = new QPushButton(QStringLiteral("OK"), this);
-            ok->setObjectName(QString::number(Command::FirstOk + row));
-            ok->setGeometry(293, 45 + 40 * row, 100, 30);
-            connect(ok, &QPushButton::clicked, this,
-                    [this, row] { m_game.command(Command::FirstOk + row); });
-            ok->show();
-        } else if (!m_game.okShown(row) && ok) {
-            removeLater(ok);
-        }
-    }
-    for (ColourSquare* square : m_squares)
-        if (square)
-            square->update();
+    for (int row = 0; row < MaxRows; ++row)
+        m_okButtons[row]->setVisible(m_game.okShown(row));
     update();
 }
 

@@ -13,7 +13,7 @@ class Board : public QWidget {
 public:
     Board(Game& game, QWidget* parent);
 
-    // Creates the squares and OK buttons the game shows and removes the others.
+    // Shows the squares and OK buttons the game has open and hides the others.
     void sync();
     int lineHeight() const;
 

@@ -94,6 +94,7 @@ void Brakon::addShortcut(const QKeySequence& keys, int id) {
 
 void Brakon::placeCentred() {
     const QSize frame = frameGeometry().size() - geometry().size();
+    m_placedFrame = frame;
     setFixedSize(620 - frame.width(), 440 - frame.height());
     const QRect screenArea = screen()->geometry();
     move(screenArea.width() / 2 - 310, screenArea.height() / 2 - 220);
@@ -114,6 +115,14 @@ void Brakon::stateChanged() {
 void Brakon::closeConfirmed() {
     m_closing = true;
     close();
+}
+
+void Brakon::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // A window manager adds its frame only after the window is shown; the outer size and the
+    // centred place count the frame in.
+    if (isVisible() && frameGeometry().size() - geometry().size() != m_placedFrame)
+        placeCentred();
 }
 
 void Brakon::closeEvent(QCloseEvent* event) {

@@ -27,6 +27,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildMenu();
@@ -37,4 +38,5 @@ private:
     Board* m_board = nullptr;
     QMap<int, QAction*> m_actions;
     bool m_closing = false;
+    QSize m_placedFrame{-1, -1}; // the window frame's extra size when it was last placed
 };

@@ -20,7 +20,12 @@ void setUpDialog(QDialog* dialog, const QString& name, const QString& caption, i
     dialog->setObjectName(name);
     dialog->setWindowTitle(caption);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // Where MS Sans Serif is missing, the Arial-like Liberation Sans comes nearer to it than the
+    // system's default font.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPointSize(8);
+    dialog->setFont(font);
     dialog->setFixedSize(dialogUnits(0, 0, width, height).size());
     dialog->setModal(true);
 }

@@ -31,5 +31,6 @@ int main(int argc, char* argv[]) {
     brakon.create();
     window.show();
     window.placeCentred();
+    window.activateWindow();
     return QApplication::exec();
 }
