@@ -1,0 +1,14 @@
+#include "calendar_pick.h"
+
+#include "namedays.h"
+
+namespace nomidar {
+
+CalendarPick::CalendarPick(QDir folder) : folder_(std::move(folder)) {}
+
+void CalendarPick::pick(const QDate& date) {
+    date_ = date;
+    namesText_ = NamesForDate(folder_, date.day(), date.month()).joined(QStringLiteral("   "));
+}
+
+} // namespace nomidar

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QDir>
+#include <QString>
+
+namespace nomidar {
+
+// The calendar window's state: the date last picked and its names, three spaces apart.
+class CalendarPick {
+public:
+    // folder: the data folder the main window found at start.
+    explicit CalendarPick(QDir folder);
+
+    void pick(const QDate& date);
+
+    QDate date() const { return date_; }
+    QString namesText() const { return namesText_; }
+
+private:
+    QDir folder_;
+    QDate date_;
+    QString namesText_;
+};
+
+} // namespace nomidar

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace nomidar {
+
+// The month files are Windows-1250 text; inside the program every text is a QString.
+QString decodeCp1250(QByteArrayView bytes);
+
+// Letter case by the rules of the Windows-1250 code page, Polish letters included: a character
+// changes only into a partner that the code page also holds, one character for one, so that
+// for example ß and µ stay as they are.
+QString upperCp1250(QStringView text);
+QString lowerCp1250(QStringView text);
+
+} // namespace nomidar

@@ -1,0 +1,60 @@
+#include "name_search.h"
+
+#include "cp1250.h"
+#include "month_table.h"
+#include "record_reader.h"
+#include "texts.h"
+
+#include <QFile>
+
+namespace nomidar {
+
+NameSearch::NameSearch(DataFolder& dataFolder) : dataFolder_(dataFolder) {}
+
+void NameSearch::run(const QString& name) {
+    message_.clear();
+    lines_.clear();
+    if (name.isEmpty()) {
+        message_ = QStringLiteral("Wpisz imię nomidara");
+        return;
+    }
+    const QString key = upperCp1250(name);
+    QStringList unreadable;
+    for (int month = 1; month <= 12; ++month) {
+        if (!searchMonth(key, month))
+            unreadable << monthTable(month).file;
+    }
+    if (!lines_.isEmpty())
+        return;
+    lines_ << QStringLiteral("Brak podanego imienia w bazie");
+    message_ = unreadable.isEmpty()
+                   ? QStringLiteral("Pewnie popełniłeś błąd w pisowni. Imona pisz w Dopełniaczu "
+                                    "(np. Zbigniewa ale nie Zbigniew)")
+                   : QStringLiteral("Nie można odczytać plików z imionami: ") +
+                         unreadable.join(QStringLiteral(", "));
+}
+
+bool NameSearch::searchMonth(const QString& key, int month) {
+    const Month& table = monthTable(month);
+    QFile file(dataFolder_.locate().filePath(table.file));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    RecordReader reader(file);
+    int position = 0;
+    while (const std::optional<Record> record = reader.next()) {
+        ++position;
+        // The line shows the day the file gives; a day field that is no number gives way to
+        // the record's place in the file.
+        bool isNumber = false;
+        const int day = record->day.toInt(&isNumber);
+        const QString line =
+            signedNumber(isNumber ? day : position) + QLatin1Char(' ') + table.genitive;
+        if (upperCp1250(record->first) == key)
+            lines_ << line;
+        if (upperCp1250(record->second) == key)
+            lines_ << line;
+    }
+    return true;
+}
+
+} // namespace nomidar

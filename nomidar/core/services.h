@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDir>
+
+namespace nomidar {
+
+// The outside world reaches the program's rules through these two, so a test can fix the date
+// and the place of the data.
+
+// The local date and time.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+// Finds the folder of the month files. Finding it may change the process's current directory.
+class DataFolder {
+public:
+    virtual ~DataFolder() = default;
+    virtual QDir locate() = 0;
+};
+
+} // namespace nomidar

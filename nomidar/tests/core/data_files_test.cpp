@@ -1,0 +1,77 @@
+// The month files shipped with the program, found the way the program finds them: twelve files
+// next to the executable, a record for every day in order, two names that read as Polish words.
+// An installed program, with no data next to it, finds them in its installed data folder.
+
+#include "month_table.h"
+#include "namedays.h"
+#include "record_reader.h"
+#include "system_services.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nomidar;
+
+namespace {
+
+bool isName(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) &&
+           ProperName(text) == text;
+}
+
+} // namespace
+
+class DataFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyMonthHasADayByDayRecordWithTwoNames_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("days");
+        const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        for (int month = 1; month <= 12; ++month)
+            QTest::newRow(qPrintable(monthTable(month).file)) << month << days[month - 1];
+    }
+    void everyMonthHasADayByDayRecordWithTwoNames() {
+        QFETCH(int, month);
+        QFETCH(int, days);
+        ProgramDataFolder folder(QCoreApplication::applicationDirPath(), "no-such-folder");
+        QFile file(folder.locate().filePath(monthTable(month).file));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray bytes = file.peek(file.size());
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+
+        RecordReader reader(file);
+        int day = 0;
+        while (const std::optional<Record> record = reader.next()) {
+            ++day;
+            QCOMPARE(record->day, QString::number(day));
+            QVERIFY2(isName(record->first), qPrintable(record->first));
+            QVERIFY2(isName(record->second), qPrintable(record->second));
+            QVERIFY(record->first != record->second);
+        }
+        QCOMPARE(day, days);
+    }
+
+    void installedProgramReadsItsInstalledDataFolder() {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("bin"));
+        QVERIFY(QDir(root.path()).mkpath("share/nomidar"));
+        QFile file(root.filePath("share/nomidar/sty.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1,Mieczys\xb3\x61wa,Mieszka\r\n");
+        file.close();
+
+        ProgramDataFolder folder(root.filePath("bin"), "../share/nomidar");
+        const QDir found = folder.locate();
+        QCOMPARE(QDir::currentPath(), QDir(root.filePath("bin")).canonicalPath());
+        QCOMPARE(NamesForDate(found, 1, 1).first, u"Mieczysława"_qs);
+    }
+};
+
+QTEST_GUILESS_MAIN(DataFilesTest)
+#include "data_files_test.moc"

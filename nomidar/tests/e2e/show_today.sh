@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# nomidar in a real X server: the main window shows its title, today's names and the clock from
+# the shipped month files; Enter opens the calendar, Esc hides it, and Esc ends the program.
+# Usage (through CTest): bash show_today.sh /path/to/nomidar, with E2E_LIB set.
+source "$E2E_LIB"
+e2e_start "$1"
+read -r ox oy < <(e2e_window_origin)
+
+[[ $(xdotool getwindowname "$E2E_WINDOW") == "Nomidar v 1.0" ]] ||
+    e2e_fail "the window is called '$(xdotool getwindowname "$E2E_WINDOW")'"
+
+# Share of dark (text) pixels in a rectangle of the window: WIDTH HEIGHT LEFT TOP.
+ink() {
+    convert "$E2E_DIR/screen.png" -crop "$1x$2+$((ox + $3))+$((oy + $4))" -colorspace gray \
+        -threshold 40% -negate -format '%[fx:mean]' info:
+}
+e2e_capture
+names=$(ink 321 17 8 56)
+clock=$(ink 49 17 280 2)
+awk -v v="$names" 'BEGIN { exit !(v > 0.02) }' || e2e_fail "no names under the title (ink $names)"
+awk -v v="$clock" 'BEGIN { exit !(v > 0.02) }' || e2e_fail "no clock (ink $clock)"
+
+xdotool windowfocus --sync "$E2E_WINDOW"
+xdotool key Return
+calendar=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kalendarz$' | head -n 1) ||
+    e2e_fail "Enter did not open the calendar"
+xdotool windowfocus --sync "$calendar"
+xdotool key Escape
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Kalendarz$' >/dev/null || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Kalendarz$' >/dev/null && e2e_fail "Esc did not hide the calendar"
+
+xdotool windowfocus --sync "$E2E_WINDOW"
+xdotool key Escape
+for _ in $(seq 50); do
+    if ! e2e_alive; then
+        # The program is gone: nothing is left for the clean-up to stop.
+        e2e_app=
+        exit 0
+    fi
+    sleep 0.1
+done
+e2e_fail "Esc did not end the program"

@@ -1,0 +1,212 @@
+// The four windows as the user meets them: real clicks and keys on the real windows, with the
+// date fixed at 1 January 2026, 08:05:09, and hand-written month files.
+
+#include "autor.h"
+#include "fixtures.h"
+#include "kal.h"
+#include "nomid.h"
+#include "szukaj.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace nomidar;
+
+namespace {
+
+struct Program {
+    Program() : clock(QDateTime(QDate(2026, 1, 1), QTime(8, 5, 9))) {
+        QByteArray january = "1,ADAMA,ewy\r\n2,Damiana,Jana\r\n";
+        for (int d = 3; d <= 14; ++d)
+            january += QByteArray::number(d) + ",Kogo,Czego\r\n";
+        folder.write("sty.dat", january + "15,Arnolda,\r\n");
+        folder.write("lut.dat", "1,Brygidy,Damiana\r\n");
+        folder.fillMissingMonths();
+        form = std::make_unique<Nomid>(clock, folder);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    template <class W = QWidget> W* control(QWidget* window, const char* name) const {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+    QString text(QWidget* window, const char* name) const {
+        return control<QLabel>(window, name)->text();
+    }
+    // Clicks a button of the main window and returns the window it opened.
+    template <class W> W* open(const char* button) {
+        QTest::mouseClick(control(form.get(), button), Qt::LeftButton);
+        W* window = form->findChild<W*>();
+        return window && window->isVisible() ? window : nullptr;
+    }
+
+    FixedClock clock;
+    MonthFolder folder;
+    std::unique_ptr<Nomid> form;
+};
+
+// Clicks a day of the month the calendar shows.
+void clickDay(QCalendarWidget* calendar, int day) {
+    auto* view = calendar->findChild<QAbstractItemView*>();
+    const QAbstractItemModel* model = view->model();
+    bool inMonth = false;
+    for (int row = 1; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const int shown = model->index(row, column).data().toInt();
+            inMonth = inMonth || shown == 1;
+            if (inMonth && shown == day) {
+                const QRect cell = view->visualRect(model->index(row, column));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+                return;
+            }
+        }
+    }
+    QFAIL("the day is not shown");
+}
+
+} // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mainWindowShowsTheStartDayAndItsNames() {
+        Program program;
+        Nomid* form = program.form.get();
+        QCOMPARE(form->windowTitle(), QString("Nomidar v 1.0"));
+        QCOMPARE(form->size(), QSize(334, 112));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(program.text(form, "Label1"), u"Dzień :"_qs);
+        QCOMPARE(program.text(form, "Label4"), QString(" 1"));
+        QCOMPARE(program.text(form, "Label5"), u"styczeń"_qs);
+        QCOMPARE(program.text(form, "Label6"), QString(" 2026"));
+        QCOMPARE(program.text(form, "Label9"), QString("08:05:09"));
+        QCOMPARE(program.text(form, "Label8"), QString("Adama    Ewy"));
+        QCOMPARE(program.control(form, "Label8")->geometry(), QRect(8, 56, 321, 17));
+        QCOMPARE(program.control(form, "Command4")->geometry(), QRect(248, 80, 73, 25));
+
+        program.clock.time = QDateTime(QDate(2026, 1, 2), QTime(0, 0, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(program.text(form, "Label9"), QString("00:00:01"), 3000);
+        QCOMPARE(program.text(form, "Label4"), QString(" 1"));
+    }
+
+    void searchWindowListsTheDatesOfATypedName() {
+        Program program;
+        auto* szukaj = program.open<Szukaj>("Command1");
+        QVERIFY(szukaj);
+        QCOMPARE(QApplication::activeModalWidget(), szukaj);
+        QCOMPARE(szukaj->windowTitle(), QString("Szukaj nomidara"));
+        QCOMPARE(szukaj->size(), QSize(289, 161));
+        auto* text1 = program.control<QLineEdit>(szukaj, "Text1");
+        auto* list1 = program.control<QListWidget>(szukaj, "List1");
+        QCOMPARE(text1->text(), QString("Damiana"));
+        QCOMPARE(szukaj->focusWidget(), text1);
+
+        QTest::keyClick(text1, Qt::Key_Return);
+        const auto lines = [list1] {
+            QStringList all;
+            for (int i = 0; i < list1->count(); ++i)
+                all << list1->item(i)->text();
+            return all;
+        };
+        QCOMPARE(lines(), (QStringList{" 2 stycznia", " 1 lutego"}));
+        QCOMPARE(program.text(szukaj, "Label2"), QString());
+
+        text1->setText("damian");
+        QTest::mouseClick(program.control(szukaj, "Command1"), Qt::LeftButton);
+        QCOMPARE(lines(), QStringList{"Brak podanego imienia w bazie"});
+        QVERIFY(program.text(szukaj, "Label2").startsWith(u"Pewnie popełniłeś błąd"_qs));
+
+        QTest::keyClick(text1, Qt::Key_Escape);
+        QVERIFY(!szukaj->isVisible());
+        QVERIFY(program.form->isVisible());
+
+        QCOMPARE(program.open<Szukaj>("Command1"), szukaj);
+        QCOMPARE(text1->text(), QString("damian"));
+        QCOMPARE(lines(), QStringList{"Brak podanego imienia w bazie"});
+        QTest::mouseClick(program.control(szukaj, "Command2"), Qt::LeftButton);
+        QVERIFY(!szukaj->isVisible());
+    }
+
+    void calendarShowsTodaysNamesThenThoseOfTheClickedDay() {
+        Program program;
+        QTest::keyClick(program.form.get(), Qt::Key_Return);
+        auto* kal = program.form->findChild<Kal*>();
+        QVERIFY(kal && kal->isVisible());
+        QCOMPARE(kal->windowTitle(), QString("Kalendarz"));
+        QCOMPARE(kal->size(), QSize(188, 255));
+        auto* calendar = program.control<QCalendarWidget>(kal, "MonthView1");
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 1, 1));
+        QCOMPARE(calendar->locale().language(), QLocale::Polish);
+        QCOMPARE(program.text(kal, "Label3"), QString("Adama   Ewy"));
+
+        clickDay(calendar, 15);
+        QCOMPARE(program.text(kal, "Label3"), QString("Arnolda   "));
+        QTest::keyClick(program.control(kal, "Command1"), Qt::Key_Escape);
+        QVERIFY(!kal->isVisible());
+
+        QCOMPARE(program.open<Kal>("Command2"), kal);
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 1, 15));
+        QCOMPARE(program.text(kal, "Label3"), QString("Arnolda   "));
+        QTest::keyClick(program.control(kal, "Command1"), Qt::Key_Return);
+        QVERIFY(!kal->isVisible());
+    }
+
+    void aboutWindowShowsItsCreditsOnTheGradient() {
+        Program program;
+        auto* autor = program.open<Autor_>("Command3");
+        QVERIFY(autor);
+        QCOMPARE(autor->windowTitle(), QString("O autorze"));
+        QCOMPARE(autor->size(), QSize(312, 180));
+        QVERIFY(program.text(autor, "Label2").startsWith("Autorem tego programu jest "));
+        QVERIFY(program.text(autor, "Label4").startsWith(u"Współpraca : "_qs));
+        QCOMPARE(program.control(autor, "Label2")->palette().color(QPalette::WindowText),
+                 QColor(255, 255, 128));
+
+        const QImage image = autor->grab().toImage();
+        const QColor top = image.pixelColor(2, 0);
+        const QColor bottom = image.pixelColor(2, image.height() - 1);
+        QCOMPARE(top, QColor(255, 11, 100));
+        // 11 twips to a band: the last row shows band 245 of 256.
+        QVERIFY2(qAbs(bottom.red() - (255 - 245)) <= 1, qPrintable(bottom.name()));
+        QCOMPARE(bottom.green(), 11);
+        QCOMPARE(bottom.blue(), 100);
+
+        QTest::keyClick(program.control(autor, "Command1"), Qt::Key_Return);
+        QVERIFY(!autor->isVisible());
+    }
+
+    void endButtonEscAndCloseBoxEndTheProgram_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("end button") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close box after the other windows were used") << 2;
+    }
+    void endButtonEscAndCloseBoxEndTheProgram() {
+        QFETCH(int, way);
+        Program program;
+        for (const char* button : {"Command1", "Command2", "Command3"}) {
+            QTest::mouseClick(program.control(program.form.get(), button), Qt::LeftButton);
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        if (way == 0)
+            QTest::mouseClick(program.control(program.form.get(), "Command4"), Qt::LeftButton);
+        else if (way == 1)
+            QTest::keyClick(program.control(program.form.get(), "Command1"), Qt::Key_Escape);
+        else
+            program.form->close();
+        QVERIFY(!program.form->isVisible());
+        QVERIFY(!program.form->findChild<Szukaj*>());
+        QVERIFY(!program.form->findChild<Kal*>());
+        QVERIFY(!program.form->findChild<Autor_*>());
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"

@@ -1,0 +1,123 @@
+#include "nomid.h"
+
+#include "autor.h"
+#include "kal.h"
+#include "szukaj.h"
+#include "window_setup.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace nomidar {
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& name, int left, int top, int width, int height,
+              const QString& text) {
+    auto* l = place<QLabel>(parent, name, left, top, width, height);
+    l->setText(text);
+    return l;
+}
+
+QLabel* boldLabel(QWidget* parent, const QString& name, int left, int width, const QString& text) {
+    auto* l = label(parent, name, left, 30, width, 255, text);
+    l->setFont(sansSerif(8.25, true));
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, int left, const QString& text) {
+    auto* b = place<QPushButton>(parent, name, left, 1200, 1095, 375);
+    b->setText(text);
+    return b;
+}
+
+} // namespace
+
+Nomid::Nomid(const Clock& clock, DataFolder& dataFolder, QWidget* parent)
+    : QDialog(parent, Qt::Window), dataFolder_(dataFolder), today_(clock, dataFolder) {
+    setUpFixedWindow(this, QStringLiteral("Nomidar v 1.0"), 5010, 1680);
+
+    boldLabel(this, QStringLiteral("Label1"), 120, 975, QStringLiteral("Dzień :"));
+    label(this, QStringLiteral("Label4"), 840, 30, 255, 255, today_.dayText());
+    boldLabel(this, QStringLiteral("Label2"), 1200, 855, QStringLiteral("Miesiąc"));
+    label(this, QStringLiteral("Label5"), 2160, 30, 975, 255, today_.monthText());
+    boldLabel(this, QStringLiteral("Label3"), 3240, 495, QStringLiteral("Rok"));
+    label(this, QStringLiteral("Label6"), 3600, 30, 495, 255, today_.yearText());
+    label9_ = label(this, QStringLiteral("Label9"), 4200, 30, 735, 255, {});
+
+    QLabel* title =
+        label(this, QStringLiteral("Label7"), 360, 360, 4575, 375, QStringLiteral("Nomidar :"));
+    QFont black(QStringLiteral("Arial Black"));
+    black.setPointSizeF(15.75);
+    black.setWeight(QFont::Black);
+    title->setFont(black);
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    label(this, QStringLiteral("Label8"), 120, 840, 4815, 255, today_.namesText())
+        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    QPushButton* command1 =
+        button(this, QStringLiteral("Command1"), 120, QStringLiteral("&Szukaj"));
+    QPushButton* command2 =
+        button(this, QStringLiteral("Command2"), 1320, QStringLiteral("&Kalendarz"));
+    QPushButton* command3 =
+        button(this, QStringLiteral("Command3"), 2520, QStringLiteral("&Autor"));
+    QPushButton* command4 =
+        button(this, QStringLiteral("Command4"), 3720, QStringLiteral("&Koniec"));
+    command2->setDefault(true);
+    // Enter at start opens the calendar, as the default button promises.
+    command2->setFocus();
+    connect(command1, &QPushButton::clicked, this, &Nomid::Command1_Click);
+    connect(command2, &QPushButton::clicked, this, &Nomid::Command2_Click);
+    connect(command3, &QPushButton::clicked, this, &Nomid::Command3_Click);
+    connect(command4, &QPushButton::clicked, this, &Nomid::Command4_Click);
+
+    timer1_.setInterval(1000);
+    connect(&timer1_, &QTimer::timeout, this, &Nomid::Timer1_Timer);
+    Form_Load();
+}
+
+Nomid::~Nomid() = default;
+
+void Nomid::Form_Load() {
+    Timer1_Timer();
+    centreOnScreen(this);
+    timer1_.start();
+}
+
+void Nomid::Timer1_Timer() {
+    label9_->setText(today_.clockText());
+}
+
+void Nomid::Command1_Click() {
+    if (!szukaj_)
+        szukaj_ = std::make_unique<Szukaj>(dataFolder_, this);
+    szukaj_->open();
+}
+
+void Nomid::Command2_Click() {
+    if (!kal_)
+        kal_ = std::make_unique<Kal>(today_.folder(), today_.date(), this);
+    kal_->open();
+}
+
+void Nomid::Command3_Click() {
+    if (!autor_)
+        autor_ = std::make_unique<Autor_>(this);
+    autor_->open();
+}
+
+void Nomid::Command4_Click() {
+    autor_.reset();
+    szukaj_.reset();
+    kal_.reset();
+    QDialog::reject();
+    QCoreApplication::quit();
+}
+
+void Nomid::reject() {
+    Command4_Click();
+}
+
+} // namespace nomidar
