@@ -16,7 +16,9 @@ Kal::Kal(const QDir& folder, const QDate& today, QWidget* parent) : QDialog(pare
     monthView1_ = place<QCalendarWidget>(this, QStringLiteral("MonthView1"), 120, 120, 2595, 2370);
     monthView1_->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     monthView1_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    monthView1_->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    monthView1_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    // Seven columns of two-digit days fit the control's width in a slightly smaller type.
+    monthView1_->setFont(sansSerif(7.5, false));
     auto* label1 = place<QLabel>(this, QStringLiteral("Label1"), 120, 2520, 2535, 255);
     label1->setText(QStringLiteral("Nomidar :"));
     label1->setFont(sansSerif(8.25, true));
