@@ -7,8 +7,9 @@ E2E_SIZE=${E2E_SIZE:-1024x768}
 e2e_xvfb= e2e_app=
 
 e2e_cleanup() {
-    [[ -n $e2e_app ]] && kill "$e2e_app" 2>/dev/null
-    [[ -n $e2e_xvfb ]] && kill "$e2e_xvfb" 2>/dev/null
+    # Either may have ended already; cleaning up must not fail the test.
+    [[ -n $e2e_app ]] && kill "$e2e_app" 2>/dev/null || true
+    [[ -n $e2e_xvfb ]] && kill "$e2e_xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$E2E_DIR"
 }
