@@ -18,6 +18,16 @@ QRegion eyeMask(const EyeRegion& region) {
         .united(QRegion(QPolygon(region.right), Qt::OddEvenFill));
 }
 
+// The pixels an ellipse can touch, its antialiased edge included.
+QRegion pupilArea(const Pupils& pupils) {
+    QRegion area;
+    for (const Pupil& pupil : {pupils.left, pupils.right}) {
+        const QPointF half(pupil.radiusX + 1, pupil.radiusY + 1);
+        area += QRectF(pupil.centre - half, pupil.centre + half).toAlignedRect();
+    }
+    return area;
+}
+
 QColor colour(Rgb rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
@@ -25,7 +35,8 @@ QColor colour(Rgb rgb) {
 } // namespace
 
 ShapedForm::ShapedForm(Eyes& eyes, const QImage& picture, TwipsPerPixel ratio, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), eyes_(eyes), picture_(picture) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), eyes_(eyes),
+      picture_(QPixmap::fromImage(picture)) {
     setObjectName(QStringLiteral("ShapedForm"));
     setWindowTitle(QStringLiteral("Okuvis"));
     setFixedSize(clientSize(ratio));
@@ -33,12 +44,20 @@ ShapedForm::ShapedForm(Eyes& eyes, const QImage& picture, TwipsPerPixel ratio, Q
     setMask(eyeMask(BuildEyeRegion(1, 1, 0, 0, ratio)));
     // Everything is painted here; nothing behind needs clearing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&eyes_, &Eyes::pupilsChanged, this, qOverload<>(&QWidget::update));
+    connect(&eyes_, &Eyes::pupilsChanged, this, &ShapedForm::pupilsChanged);
 }
 
 void ShapedForm::setPicture(const QImage& picture) {
-    picture_ = picture;
+    // Converted once to the screen's format, so that every redraw is a plain copy.
+    picture_ = QPixmap::fromImage(picture);
     update();
+}
+
+void ShapedForm::pupilsChanged() {
+    // Clearing the old pupils and drawing the new ones changes nothing elsewhere.
+    const QRegion area = pupilArea(*eyes_.pupils());
+    update(pupilArea_ + area);
+    pupilArea_ = area;
 }
 
 void ShapedForm::setOnTop(bool onTop) {
@@ -50,8 +69,9 @@ void ShapedForm::setOnTop(bool onTop) {
 
 void ShapedForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawImage(0, 0, picture_);
+    if (picture_.width() < width() || picture_.height() < height())
+        painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, picture_);
     const std::optional<Pupils>& pupils = eyes_.pupils();
     if (!pupils)
         return;

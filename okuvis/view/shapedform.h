@@ -3,7 +3,9 @@
 #include "twips.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -36,8 +38,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void pupilsChanged();
+
     Eyes& eyes_;
-    QImage picture_;
+    QPixmap picture_;
+    // Where the pupils were last painted: a redraw repaints only there and where they go.
+    QRegion pupilArea_;
     // Set while the window follows the mouse itself, where the platform has no window move of
     // its own (no window manager): the cursor's offset from the window's corner.
     std::optional<QPoint> dragOffset_;
