@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 using namespace okuvis;
@@ -118,6 +119,14 @@ private slots:
         QTest::mouseRelease(w.form.get(), Qt::RightButton, {}, QPoint(50, 100));
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked[0][0].toPoint(), w.form->mapToGlobal(QPoint(50, 100)));
+    }
+
+    void aCloseRequestEndsTheProgram() {
+        Window w;
+        QTimer::singleShot(0, w.form.get(), &QWidget::close);
+        QObject guard; // in case the program never ends; the wait ends with the test
+        QTimer::singleShot(5000, &guard, [] { QApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
     }
 };
 
