@@ -69,7 +69,8 @@ void ShapedForm::setOnTop(bool onTop) {
 
 void ShapedForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (picture_.width() < width() || picture_.height() < height())
+    // A smaller or partly transparent picture leaves room on which old pupils would remain.
+    if (picture_.hasAlphaChannel() || picture_.width() < width() || picture_.height() < height())
         painter.fillRect(rect(), Qt::white);
     painter.drawPixmap(0, 0, picture_);
     const std::optional<Pupils>& pupils = eyes_.pupils();
