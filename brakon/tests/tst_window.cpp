@@ -114,17 +114,45 @@ private slots:
         WindowRig rig;
         QVERIFY(rig.action(40018)->isChecked());
         QVERIFY(rig.action(40048)->isChecked());
-        QCOMPARE(pixel(rig.control(1), 10, 20), Red); // a circle reaches x = 10
         rig.action(40046)->trigger();
         QVERIFY(rig.action(40046)->isChecked() && !rig.action(40048)->isChecked());
-        QCOMPARE(pixel(rig.control(1), 10, 20), PanelGrey);
-        QCOMPARE(pixel(rig.control(1), 14, 9), Red); // a rectangle fills its corner
         rig.action(40020)->trigger();
         QVERIFY(rig.action(40020)->isChecked() && !rig.action(40018)->isChecked());
         QVERIFY(rig.action(40048)->isEnabled() && rig.action(40022)->isEnabled());
         rig.action(40055)->trigger();
         QVERIFY(rig.action(40055)->isChecked() && !rig.action(40054)->isChecked());
         QCOMPARE(pixel(rig.board(), 25, 372), PanelGrey); // the series panel
+    }
+
+    // Inside the bevelled frame the colour fills only the shape: points just inside a
+    // rectangle's corner, an ellipse's flank and a circle's left edge tell them apart.
+    void squaresDrawTheChosenShapeInEveryRow_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QColor>("circleEdge");
+        QTest::addColumn<QColor>("rectangleCorner");
+        QTest::newRow("rectangle") << 40046 << PanelGrey << Red;
+        QTest::newRow("ellipse") << 40047 << PanelGrey << PanelGrey;
+        QTest::newRow("circle") << 40048 << Red << Red;
+    }
+    void squaresDrawTheChosenShapeInEveryRow() {
+        QFETCH(int, shape);
+        QFETCH(QColor, circleEdge);
+        QFETCH(QColor, rectangleCorner);
+        WindowRig rig;
+        rig.click(33); // row 0 becomes a past row
+        rig.action(shape)->trigger();
+        QCOMPARE(rig.game.state().row, 1);
+        for (int id : {1, 5}) {
+            QWidget* square = rig.control(id);
+            QCOMPARE(pixel(square, 10, 20), circleEdge);
+            QCOMPARE(pixel(square, 14, 12), rectangleCorner);
+            QCOMPARE(pixel(square, 20, 20), Red);
+            QCOMPARE(pixel(square, 20, 35), PanelGrey);
+            QCOMPARE(pixel(square, 0, 0), QColor(Qt::black));
+            QCOMPARE(pixel(square, 39, 20), QColor(Qt::black));
+            QCOMPARE(pixel(square, 1, 20), QColor(Qt::white));
+            QCOMPARE(pixel(square, 38, 20), QColor(128, 128, 128));
+        }
     }
 
     void closingAsksFirst() {

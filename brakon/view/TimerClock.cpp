@@ -1,6 +1,6 @@
 #include "TimerClock.h"
 
-#include <QApplication>
+#include <QElapsedTimer>
 
 TimerClock::TimerClock(std::function<void()> onTick) {
     m_timer1.setInterval(1000);
@@ -11,8 +11,4 @@ quint32 TimerClock::tickCount() {
     QElapsedTimer sinceStart;
     sinceStart.start();
     return static_cast<quint32>(sinceStart.msecsSinceReference());
-}
-
-void SystemSound::beep() {
-    QApplication::beep();
 }

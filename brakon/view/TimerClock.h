@@ -2,8 +2,8 @@
 
 #include "Ports.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
+#include <functional>
 
 // Time for the game: the system's millisecond count and timer 1 on a real QTimer.
 class TimerClock : public Clock {
@@ -16,10 +16,4 @@ public:
 
 private:
     QTimer m_timer1;
-};
-
-// The system's default beep.
-class SystemSound : public Sound {
-public:
-    void beep() override;
 };

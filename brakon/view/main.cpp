@@ -2,6 +2,7 @@
 #include "CRandom.h"
 #include "FileStorage.h"
 #include "Game.h"
+#include "SystemSound.h"
 #include "TimerClock.h"
 #include "WindowDialogs.h"
 

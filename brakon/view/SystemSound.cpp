@@ -1,0 +1,7 @@
+#include "SystemSound.h"
+
+#include <QApplication>
+
+void SystemSound::beep() {
+    QApplication::beep();
+}
