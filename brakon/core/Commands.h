@@ -19,8 +19,7 @@ constexpr int FirstColourCount = 40016; // colour count = id - 40012
 constexpr int LastColourCount = 40020;
 constexpr int BestScores = 40022;
 constexpr int Reveal = 40023;
-constexpr int FirstPopupColour = 40035; // colour number = id - 40034
-constexpr int LastPopupColour = 40042;
+constexpr int FirstPopupColour = 40035; // up to 40042: colour number = id - 40034
 constexpr int Repeats = 40044;
 constexpr int FirstShape = 40046; // shape = id - 40045
 constexpr int LastShape = 40048;

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "Texts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -43,6 +44,8 @@ void Brakon::attach(Game& game) {
     addShortcut(Qt::ALT | Qt::Key_K, Command::Close);
     addShortcut(Qt::CTRL | Qt::Key_K, Command::Reveal);
     addShortcut(Qt::CTRL | Qt::Key_W, Command::LoadSeries);
+    // When the session ends (log-off, shut-down) the game ends without asking.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { m_closing = true; });
     placeCentred();
 }
 
