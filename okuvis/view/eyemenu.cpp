@@ -90,9 +90,11 @@ bool EyeMenu::showPicture(const QString& path) {
 
 bool EyeMenu::chooseColour(Rgb& colour, CustomColours& custom) {
     // The dialog's custom colours are the program's own, not those another program left behind.
+    // Qt's own dialog offers all sixteen on every platform; a native one may offer none.
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, QColor::fromRgb(static_cast<QRgb>(custom[i])));
-    const QColor chosen = QColorDialog::getColor(Qt::black);
+    const QColor chosen =
+        QColorDialog::getColor(Qt::black, nullptr, QString(), QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return false;
     colour = chosen.rgb() & 0xFFFFFFu;

@@ -1,5 +1,5 @@
 // The popup menu on a data folder of real and broken pictures: its entries and check marks,
-// choosing pictures, and keeping the window on top.
+// choosing pictures, the colour dialog, and keeping the window on top.
 
 #include "eyemenu.h"
 #include "eyes.h"
@@ -8,10 +8,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -74,7 +76,12 @@ void answerNextMessageBox(QString* text) {
 class EyeMenuTest : public QObject {
     Q_OBJECT
 
+    // The user's settings folder, shared by every Qt program of the user.
+    QTemporaryDir config_;
+
 private slots:
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit()); }
+
     void menuHoldsItsCommandsAndOneEntryPerPicture() {
         Menu m;
         QStringList items;
@@ -105,6 +112,34 @@ private slots:
         QCOMPARE(m.entries(), (QStringList{"Broken", "Normalne *", "Tom && Jerry", "Zolte"}));
         QCOMPARE(m.pixel(50, 100), before);
         QVERIFY(m.form->isVisible());
+    }
+
+    void theColourDialogKeepsItsCustomColoursForTheRunOnly() {
+        // Custom colours another Qt program left in the user's settings.
+        const QString shared = QDir(config_.path()).filePath(QStringLiteral("QtProject.conf"));
+        const QString key = QStringLiteral("Qt/customColors/0");
+        QSettings(shared, QSettings::IniFormat).setValue(key, 0xFF123456u);
+        Menu m;
+        QList<QColor> offered;
+        const auto answer = [&offered](QColor colour, QColor custom) {
+            QTimer::singleShot(0, [&offered, colour, custom] {
+                auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                offered << QColorDialog::customColor(0);
+                QColorDialog::setCustomColor(0, custom);
+                dialog->setCurrentColor(colour);
+                dialog->accept();
+            });
+        };
+        answer(Qt::red, Qt::green);
+        m.action(QStringLiteral("kk"))->trigger();
+        answer(Qt::blue, Qt::yellow);
+        m.action(QStringLiteral("kk"))->trigger();
+        QCOMPARE(offered, (QList<QColor>{Qt::black, Qt::green}));
+        QCOMPARE(m.eyes.PupilColor(), 0x0000FFu);
+        const QSettings after(shared, QSettings::IniFormat);
+        QCOMPARE(after.allKeys(), QStringList{key});
+        QCOMPARE(after.value(key).toUInt(), 0xFF123456u);
     }
 
     void keepOnTopIsCheckedAndLeavesTheWindowInPlace() {
