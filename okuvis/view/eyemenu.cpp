@@ -2,6 +2,7 @@
 
 #include "frmabout.h"
 #include "frmmenu.h"
+#include "runonlysettings.h"
 #include "shapedform.h"
 
 #include <QApplication>
@@ -91,6 +92,7 @@ bool EyeMenu::showPicture(const QString& path) {
 bool EyeMenu::chooseColour(Rgb& colour, CustomColours& custom) {
     // The dialog's custom colours are the program's own, not those another program left behind.
     // Qt's own dialog offers all sixteen on every platform; a native one may offer none.
+    const RunOnlySettings settings;
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, QColor::fromRgb(static_cast<QRgb>(custom[i])));
     const QColor chosen =

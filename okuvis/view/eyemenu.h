@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runonlysettings.h"
 #include "services.h"
 
 #include <QList>
@@ -45,7 +44,6 @@ private:
     Eyes& eyes_;
     ShapedForm& form_;
     QString dataFolder_;
-    RunOnlySettings runOnlySettings_;
     std::unique_ptr<FrmMenu> frmMenu_;
     std::unique_ptr<QMenu> mnuMain_;
     QList<QAction*> z_;
