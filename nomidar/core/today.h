@@ -16,7 +16,6 @@ public:
     // and looks up the names of the day.
     Today(const Clock& clock, DataFolder& dataFolder);
 
-    QDate date() const { return date_; }
     // The data folder found at start; the calendar reads its files from here.
     const QDir& folder() const { return folder_; }
 

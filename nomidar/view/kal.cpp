@@ -2,8 +2,10 @@
 
 #include "window_setup.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,15 +26,27 @@ Kal::Kal(const QDir& folder, const QDate& today, QWidget* parent) : QDialog(pare
     label1->setFont(sansSerif(8.25, true));
     label3_ = place<QLabel>(this, QStringLiteral("Label3"), 120, 2880, 2655, 375);
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* command1 = place<QPushButton>(this, QStringLiteral("Command1"), 120, 3360, 2535, 375);
-    command1->setText(QStringLiteral("&Powrót"));
-    command1->setDefault(true);
-    // The calendar keeps Enter for itself; with the focus on the button, Enter closes at once.
-    command1->setFocus();
+    command1_ = place<QPushButton>(this, QStringLiteral("Command1"), 120, 3360, 2535, 375);
+    command1_->setText(QStringLiteral("&Powrót"));
+    command1_->setDefault(true);
+    command1_->setFocus();
+    // The calendar's day grid would keep Enter for itself; the default button gets it instead.
+    monthView1_->findChild<QAbstractItemView*>()->installEventFilter(this);
 
     connect(monthView1_, &QCalendarWidget::clicked, this, &Kal::MonthView1_DateClick);
-    connect(command1, &QPushButton::clicked, this, &Kal::reject);
+    connect(command1_, &QPushButton::clicked, this, &Kal::reject);
     Form_Load(today);
+}
+
+bool Kal::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            command1_->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Kal::Form_Load(const QDate& today) {

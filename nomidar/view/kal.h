@@ -6,18 +6,22 @@
 
 class QCalendarWidget;
 class QLabel;
+class QPushButton;
 
 namespace nomidar {
 
 // The calendar window: a month calendar in the Polish manner that opens on today, and under it
-// the names of the day last clicked (today's at first). Enter and Esc hide it; hidden, it keeps
-// the picked date and its names.
+// the names of the day last clicked (today's at first). Enter and Esc hide it, also while the
+// calendar has the focus; hidden, it keeps the picked date and its names.
 class Kal : public QDialog {
     Q_OBJECT
 
 public:
-    // folder: the data folder the main window found; today: the date the program started on.
+    // folder: the data folder the main window found; today: the date of the first showing.
     Kal(const QDir& folder, const QDate& today, QWidget* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load(const QDate& today);
@@ -26,6 +30,7 @@ private:
     CalendarPick pick_;
     QCalendarWidget* monthView1_ = nullptr;
     QLabel* label3_ = nullptr;
+    QPushButton* command1_ = nullptr;
 };
 
 } // namespace nomidar

@@ -35,7 +35,8 @@ QPushButton* button(QWidget* parent, const QString& name, int left, const QStrin
 } // namespace
 
 Nomid::Nomid(const Clock& clock, DataFolder& dataFolder, QWidget* parent)
-    : QDialog(parent, Qt::Window), dataFolder_(dataFolder), today_(clock, dataFolder) {
+    : QDialog(parent, Qt::Window), clock_(clock), dataFolder_(dataFolder),
+      today_(clock, dataFolder) {
     setUpFixedWindow(this, QStringLiteral("Nomidar v 1.0"), 5010, 1680);
 
     boldLabel(this, QStringLiteral("Label1"), 120, 975, QStringLiteral("Dzień :"));
@@ -97,8 +98,9 @@ void Nomid::Command1_Click() {
 }
 
 void Nomid::Command2_Click() {
+    // The calendar starts on the day it is first opened, which may be later than the start.
     if (!kal_)
-        kal_ = std::make_unique<Kal>(today_.folder(), today_.date(), this);
+        kal_ = std::make_unique<Kal>(today_.folder(), clock_.now().date(), this);
     kal_->open();
 }
 

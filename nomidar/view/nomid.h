@@ -38,6 +38,7 @@ private:
     void Command3_Click();
     void Command4_Click();
 
+    const Clock& clock_;
     DataFolder& dataFolder_;
     Today today_;
     QTimer timer1_;

@@ -95,6 +95,36 @@ private slots:
         QCOMPARE(program.text(form, "Label4"), QString(" 1"));
     }
 
+    void accessKeysPressTheButtons() {
+        Program program;
+        QWidget* form = program.form.get();
+        // Alt+A is also the search window's "Anuluj": it must not reach that hidden window.
+        for (const Qt::Key key : {Qt::Key_S, Qt::Key_A}) {
+            // The offscreen platform leaves no window active once a dialog goes.
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            QTest::keyClick(form, key, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QWidget* opened = QApplication::activeModalWidget();
+            QCOMPARE(opened->inherits("nomidar::Szukaj"), key == Qt::Key_S);
+            QCOMPARE(opened->inherits("nomidar::Autor_"), key == Qt::Key_A);
+            QTest::keyClick(opened, Qt::Key_Escape);
+        }
+
+        // "Kalendarz" and "Koniec" share K: the key moves the focus between them, pressing none.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QSet<QString> focused;
+        for (int press = 0; press < 2; ++press) {
+            QTest::keyClick(form, Qt::Key_K, Qt::AltModifier);
+            focused << form->focusWidget()->objectName();
+        }
+        QCOMPARE(focused, (QSet<QString>{"Command2", "Command4"}));
+        QTest::qWait(200);
+        QVERIFY(form->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void searchWindowListsTheDatesOfATypedName() {
         Program program;
         auto* szukaj = program.open<Szukaj>("Command1");
@@ -135,24 +165,33 @@ private slots:
 
     void calendarShowsTodaysNamesThenThoseOfTheClickedDay() {
         Program program;
+        // First opened on the day after the start: the calendar starts on that day.
+        program.clock.time = QDateTime(QDate(2026, 1, 2), QTime(0, 0, 1));
         QTest::keyClick(program.form.get(), Qt::Key_Return);
         auto* kal = program.form->findChild<Kal*>();
         QVERIFY(kal && kal->isVisible());
         QCOMPARE(kal->windowTitle(), QString("Kalendarz"));
         QCOMPARE(kal->size(), QSize(188, 255));
         auto* calendar = program.control<QCalendarWidget>(kal, "MonthView1");
-        QCOMPARE(calendar->selectedDate(), QDate(2026, 1, 1));
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 1, 2));
         QCOMPARE(calendar->locale().language(), QLocale::Polish);
-        QCOMPARE(program.text(kal, "Label3"), QString("Adama   Ewy"));
+        QCOMPARE(program.text(kal, "Label3"), QString("Damiana   Jana"));
+        QCOMPARE(program.text(program.form.get(), "Label8"), QString("Adama    Ewy"));
 
         clickDay(calendar, 15);
         QCOMPARE(program.text(kal, "Label3"), QString("Arnolda   "));
-        QTest::keyClick(program.control(kal, "Command1"), Qt::Key_Escape);
+        QCOMPARE(kal->focusWidget(), calendar->findChild<QAbstractItemView*>());
+        QTest::keyClick(kal->focusWidget(), Qt::Key_Escape);
         QVERIFY(!kal->isVisible());
 
         QCOMPARE(program.open<Kal>("Command2"), kal);
         QCOMPARE(calendar->selectedDate(), QDate(2026, 1, 15));
         QCOMPARE(program.text(kal, "Label3"), QString("Arnolda   "));
+        clickDay(calendar, 1);
+        QCOMPARE(program.text(kal, "Label3"), QString("Adama   Ewy"));
+        QTest::keyClick(kal->focusWidget(), Qt::Key_Return);
+        QVERIFY(!kal->isVisible());
+        QCOMPARE(program.open<Kal>("Command2"), kal);
         QTest::keyClick(program.control(kal, "Command1"), Qt::Key_Return);
         QVERIFY(!kal->isVisible());
     }
