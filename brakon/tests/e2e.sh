@@ -1,5 +1,6 @@
 # The real program in a virtual X server: sets the first row, presses OK and finds the marks by
-# their pixels. Four colours without repeats and a guess of 1, 1, 2, 2 always earn two marks.
+# their pixels. Four colours without repeats and a guess of 1, 1, 3, 2 always earn three marks;
+# the third square's 3 comes from a double click, which steps the colour twice.
 source "$E2E_LIB"
 
 cp "$1" "$E2E_DIR/brakon"
@@ -19,22 +20,23 @@ for y in $(seq "$wy" $((wy + 80))); do
 done
 [[ -n $top ]] || e2e_fail "no board separator found"
 
-click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.3; }
-click $((wx + 200)) $((top + 60))   # third square: colour 2
-click $((wx + 240)) $((top + 60))   # fourth square: colour 2
+click() { xdotool mousemove "$1" "$2" click "${@:3}" 1; sleep 0.3; }
+click $((wx + 200)) $((top + 60)) --repeat 2 --delay 80   # third square: colour 3
+click $((wx + 240)) $((top + 60))                         # fourth square: colour 2
 click $((wx + 343)) $((top + 60))   # OK
 e2e_capture
 
 mark_colour() { e2e_pixel $((wx + 445 + 35 * $1)) $((top + 60)); }
-for k in 0 1; do
+for k in 0 1 2; do
     case $(mark_colour "$k") in
         "255 255 0" | "0 255 0") ;;
         *) e2e_fail "mark $k is $(mark_colour "$k")" ;;
     esac
 done
-[[ $(mark_colour 2) == "192 192 192" ]] || e2e_fail "a third mark: $(mark_colour 2)"
+[[ $(mark_colour 3) == "192 192 192" ]] || e2e_fail "a fourth mark: $(mark_colour 3)"
 [[ $(e2e_pixel $((wx + 430)) $((top + 46))) == "0 0 0" ]] || e2e_fail "no black frame of a mark"
-# The row stays showing the guess: the fourth square's circle is green.
+# The row stays showing the guess: the third square's circle is blue, the fourth's green.
+[[ $(e2e_pixel $((wx + 200)) $((top + 60))) == "0 0 255" ]] || e2e_fail "the third square is not blue"
 [[ $(e2e_pixel $((wx + 240)) $((top + 60))) == "0 255 0" ]] || e2e_fail "the guess is not shown"
 e2e_alive || e2e_fail "the program ended"
 echo "brakon e2e: marks found"

@@ -91,23 +91,38 @@ private slots:
         QVERIFY(rig.shown(33) && !rig.shown(5));
     }
 
+    void popupOffersTheColoursInPlay_data() {
+        QTest::addColumn<QPoint>("releaseAt");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("released over the square")
+            << QPoint(20, 15) << QStringList{"&Czerwony", "&Zielony", "&Niebieski",
+                                             "Żół&ty",    "&Brązowy", "&Pomarańczowy"}
+            << 3;
+        QTest::newRow("released away from it") << QPoint(60, 15) << QStringList{} << 1;
+    }
     void popupOffersTheColoursInPlay() {
+        QFETCH(QPoint, releaseAt);
+        QFETCH(QStringList, entries);
+        QFETCH(int, colour);
         WindowRig rig;
-        QStringList entries;
+        QStringList offered;
         QTimer::singleShot(0, [&] {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(popup);
+            if (!popup)
+                return;
             for (QAction* a : popup->actions())
-                entries << a->text();
+                offered << a->text();
             QTest::keyClick(popup, Qt::Key_Down);
             QTest::keyClick(popup, Qt::Key_Down);
             QTest::keyClick(popup, Qt::Key_Down);
             QTest::keyClick(popup, Qt::Key_Return);
         });
-        rig.click(4, Qt::RightButton);
-        QCOMPARE(entries, (QStringList{"&Czerwony", "&Zielony", "&Niebieski", "Żół&ty", "&Brązowy",
-                                       "&Pomarańczowy"}));
-        QCOMPARE(rig.game.state().guess[0][3], 3);
+        QTest::mousePress(rig.control(4), Qt::RightButton, {}, QPoint(20, 15));
+        QTest::mouseRelease(rig.control(4), Qt::RightButton, {}, releaseAt);
+        QCoreApplication::processEvents(); // the timer's turn when no pop-up ran it
+        QCOMPARE(offered, entries);
+        QCOMPARE(rig.game.state().guess[0][3], colour);
     }
 
     void menuCommandsMoveChecksAndRedraw() {
@@ -185,8 +200,14 @@ private slots:
     void bestScoresShowBothTables() {
         ScoreTables tables = defaultScoreTables();
         tables.series[4] = {QStringLiteral("Oszust!"), 2060};
+        tables.single[1] = {QStringLiteral("<b>Ala</b>"), 4};
         Najlepsze dialog(tables, nullptr);
         dialog.show();
+        // A name is shown as typed, markup included.
+        const auto* typed = dialog.findChild<QLabel*>("1005");
+        QCOMPARE(typed->text(), "<b>Ala</b>");
+        QVERIFY(typed->sizeHint().width() >=
+                typed->fontMetrics().horizontalAdvance(QStringLiteral("<b>Ala</b>")));
         QCOMPARE(dialog.findChild<QLabel*>("1004")->text(), "Rudoro");
         QCOMPARE(dialog.findChild<QLabel*>("1019")->text(), "1");
         QCOMPARE(dialog.findChild<QLabel*>("1013")->text(), "Oszust!");

@@ -40,7 +40,10 @@ void ColourSquare::paintEvent(QPaintEvent*) {
 }
 
 void ColourSquare::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton && m_game.popupAllowed(m_id))
+    // The release reaches the square that saw the press wherever the pointer is; only a release
+    // over the square opens its pop-up.
+    if (event->button() == Qt::RightButton && rect().contains(event->position().toPoint()) &&
+        m_game.popupAllowed(m_id))
         showPopup(event->globalPosition().toPoint());
     QAbstractButton::mouseReleaseEvent(event);
 }

@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace {
 struct Column {
@@ -20,6 +22,7 @@ struct Column {
 
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment align) {
     auto* created = new QLabel(text, parent);
+    created->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
     created->setGeometry(place);
     created->setAlignment(align | Qt::AlignTop);
     return created;
@@ -33,10 +36,14 @@ Najlepsze::Najlepsze(const ScoreTables& tables, QWidget* parent) : QDialog(paren
         {"10 gier", 197, 28, 243, 299, 219, 233, 327, {47, 60, 74, 89, 103}, 1009, 1020},
     };
     const ScoreTable* tableOf[] = {&tables.single, &tables.series};
+    // The classic style draws a group box's title on its top line, as the table's layout expects.
+    QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
     for (int side = 0; side < 2; ++side) {
         const Column& c = columns[side];
         auto* box = new QGroupBox(QString::fromUtf8(c.title), this);
         box->setGeometry(dialogUnits(c.box, 16, 158, 111));
+        if (classic)
+            box->setStyle(classic);
         box->lower();
         label(this, QStringLiteral("Imię"), dialogUnits(c.nameHeaderX, c.headerY, 50, 8),
               Qt::AlignLeft);
@@ -54,6 +61,8 @@ Najlepsze::Najlepsze(const ScoreTables& tables, QWidget* parent) : QDialog(paren
                 ->setObjectName(QString::number(c.firstPointsId + rank));
         }
     }
+    if (classic)
+        classic->setParent(this); // after the boxes, so it outlives them
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("1014"));
     ok->setGeometry(dialogUnits(162, 132, 51, 14));
