@@ -29,11 +29,11 @@ struct WindowRig {
     FakeStorage storage;
     FakeDialogs dialogs;
     Brakon window;
-    Game game{{clock, random, sound, storage, dialogs, window},
-              {QStringLiteral("/prog"), false},
-              {QStringLiteral("brakon")}};
+    Game game;
 
-    WindowRig() {
+    explicit WindowRig(bool readOnlyMedium = false)
+        : game({clock, random, sound, storage, dialogs, window},
+               {QStringLiteral("/prog"), readOnlyMedium}, {QStringLiteral("brakon")}) {
         window.attach(game);
         game.create();
         window.show();
@@ -137,6 +137,13 @@ private slots:
         rig.action(40055)->trigger();
         QVERIFY(rig.action(40055)->isChecked() && !rig.action(40054)->isChecked());
         QCOMPARE(pixel(rig.board(), 25, 372), PanelGrey); // the series panel
+    }
+
+    void readOnlyMediumGreysScoresAndSavingSettings() {
+        WindowRig rig(true);
+        QVERIFY(!rig.action(40022)->isEnabled());
+        QVERIFY(!rig.action(40015)->isEnabled());
+        QVERIFY(rig.action(40056)->isEnabled() && rig.action(40001)->isEnabled());
     }
 
     // Inside the bevelled frame the colour fills only the shape: points just inside a
