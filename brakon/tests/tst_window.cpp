@@ -1,5 +1,6 @@
 #include "Brakon.h"
 #include "Fakes.h"
+#include "Imie.h"
 #include "Najlepsze.h"
 #include "Nastepna.h"
 
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -202,6 +204,17 @@ private slots:
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void nameDialogClosesOnlyByOk() {
+        Imie dialog(nullptr);
+        dialog.show();
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("1016"), QStringLiteral("Zbigniew"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.typed(), "Zbigniew");
     }
 
     void bestScoresShowBothTables() {
