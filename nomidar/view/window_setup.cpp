@@ -1,6 +1,7 @@
 #include "window_setup.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QScreen>
 
 namespace nomidar {
@@ -27,11 +28,45 @@ void setUpFixedWindow(QDialog* window, const QString& caption, int widthTwips, i
     window->setFont(sansSerif(8.25, false));
 }
 
+namespace {
+
+// Keeps a window in the middle of its screen, frame included. The window manager puts its frame
+// around a window only once it is shown, so the window is centred again as soon as the frame
+// turns out to differ from the one it was centred with; a move of the user's own keeps it.
+class Centring : public QObject {
+public:
+    explicit Centring(QWidget* window) : QObject(window), window_(window) {
+        centre();
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Show) &&
+            frame() != placedFrame_)
+            centre();
+        return false;
+    }
+
+private:
+    QSize frame() const { return window_->frameGeometry().size() - window_->size(); }
+
+    void centre() {
+        placedFrame_ = frame();
+        const QRect screen = window_->screen()->geometry();
+        const QSize outer = window_->size() + placedFrame_;
+        window_->move(screen.x() + (screen.width() - outer.width()) / 2,
+                      screen.y() + (screen.height() - outer.height()) / 2);
+    }
+
+    QWidget* window_;
+    QSize placedFrame_;
+};
+
+} // namespace
+
 void centreOnScreen(QWidget* window) {
-    const QRect screen = window->screen()->geometry();
-    const QSize frame = window->frameGeometry().size();
-    window->move(screen.x() + (screen.width() - frame.width()) / 2,
-                 screen.y() + (screen.height() - frame.height()) / 2);
+    new Centring(window);
 }
 
 QFont sansSerif(qreal points, bool bold) {

@@ -27,7 +27,7 @@ private:
 // of the given size in twips.
 void setUpFixedWindow(QDialog* window, const QString& caption, int widthTwips, int heightTwips);
 
-// Places a window in the middle of its screen, counting its frame.
+// Places a window in the middle of its screen, counting the frame the window manager gives it.
 void centreOnScreen(QWidget* window);
 
 // A control under parent with its control name, at its place given in twips.

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace nomidar;
@@ -50,6 +51,12 @@ struct Program {
     std::unique_ptr<Nomid> form;
 };
 
+// Whether the window, frame included, stands in the middle of its screen.
+bool centred(const QWidget* window) {
+    const QPoint off = window->frameGeometry().center() - window->screen()->geometry().center();
+    return qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
+}
+
 // Clicks a day of the month the calendar shows.
 void clickDay(QCalendarWidget* calendar, int day) {
     auto* view = calendar->findChild<QAbstractItemView*>();
@@ -81,6 +88,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("Nomidar v 1.0"));
         QCOMPARE(form->size(), QSize(334, 112));
         QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(centred(form));
         QCOMPARE(program.text(form, "Label1"), u"Dzień :"_qs);
         QCOMPARE(program.text(form, "Label4"), QString(" 1"));
         QCOMPARE(program.text(form, "Label5"), u"styczeń"_qs);
@@ -132,6 +140,7 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), szukaj);
         QCOMPARE(szukaj->windowTitle(), QString("Szukaj nomidara"));
         QCOMPARE(szukaj->size(), QSize(289, 161));
+        QVERIFY(centred(szukaj));
         auto* text1 = program.control<QLineEdit>(szukaj, "Text1");
         auto* list1 = program.control<QListWidget>(szukaj, "List1");
         QCOMPARE(text1->text(), QString("Damiana"));
@@ -172,6 +181,7 @@ private slots:
         QVERIFY(kal && kal->isVisible());
         QCOMPARE(kal->windowTitle(), QString("Kalendarz"));
         QCOMPARE(kal->size(), QSize(188, 255));
+        QVERIFY(centred(kal));
         auto* calendar = program.control<QCalendarWidget>(kal, "MonthView1");
         QCOMPARE(calendar->selectedDate(), QDate(2026, 1, 2));
         QCOMPARE(calendar->locale().language(), QLocale::Polish);
@@ -202,6 +212,7 @@ private slots:
         QVERIFY(autor);
         QCOMPARE(autor->windowTitle(), QString("O autorze"));
         QCOMPARE(autor->size(), QSize(312, 180));
+        QVERIFY(centred(autor));
         QVERIFY(program.text(autor, "Label2").startsWith("Autorem tego programu jest "));
         QVERIFY(program.text(autor, "Label4").startsWith(u"Współpraca : "_qs));
         QCOMPARE(program.control(autor, "Label2")->palette().color(QPalette::WindowText),
