@@ -6,6 +6,7 @@
 #include "qttimer.h"
 #include "screenratio.h"
 #include "shapedform.h"
+#include "startpicture.h"
 #include "widgetcursor.h"
 
 #include <QApplication>
@@ -39,14 +40,11 @@ int main(int argc, char* argv[]) {
 
     const QString dataFolder =
         QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("data"));
-    const QImage picture(QDir(dataFolder).filePath(QStringLiteral("normalne.gif")));
-    if (picture.isNull()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Okuvis"),
-                              QStringLiteral("Nie można wczytać obrazka oczu „normalne.gif”.\n"
-                                             "Szukano go w folderze:\n%1")
-                                  .arg(QDir::toNativeSeparators(dataFolder)));
+    const QImage picture = okuvis::loadStartPicture(dataFolder, [](const QString& message) {
+        QMessageBox::critical(nullptr, QStringLiteral("Okuvis"), message);
+    });
+    if (picture.isNull())
         return 1;
-    }
 
     okuvis::WidgetCursor cursor;
     okuvis::QtTimer tmreyes;

@@ -1,13 +1,17 @@
-// The eyes window as the user meets it: its shape, its place, the pupils painted over the
-// picture, dragging it and asking for the menu.
+// The eyes window as the user meets it: the picture it starts with, its shape, its place, the
+// pupils painted over the picture, dragging it and asking for the menu.
 
 #include "eyes.h"
 #include "fakes.h"
 #include "shapedform.h"
+#include "startpicture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -43,6 +47,39 @@ class ShapedFormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // What the data folder holds as "normalne.gif": nothing, no picture, or the real one.
+    void startsWithTheNormalPictureOrSaysWhichFileIsMissing_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("no file") << QByteArray() << false;
+        QTest::newRow("not a picture") << QByteArray("GIF89a, but no more") << false;
+        QFile real(QDir(QStringLiteral(OKUVIS_DATA_DIR)).filePath(QStringLiteral("normalne.gif")));
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QTest::newRow("the program's picture") << real.readAll() << true;
+    }
+    void startsWithTheNormalPictureOrSaysWhichFileIsMissing() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, readable);
+        QTemporaryDir folder;
+        if (!content.isEmpty()) {
+            QFile file(QDir(folder.path()).filePath(QStringLiteral("normalne.gif")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QStringList told;
+        const QImage picture =
+            loadStartPicture(folder.path(), [&told](const QString& message) { told << message; });
+        if (readable) {
+            QCOMPARE(picture.size(), QSize(201, 199));
+            QVERIFY(told.isEmpty());
+        } else {
+            QVERIFY(picture.isNull());
+            QCOMPARE(told.size(), 1);
+            QVERIFY(told[0].contains(QStringLiteral("normalne.gif")));
+            QVERIFY(told[0].contains(QDir::toNativeSeparators(folder.path())));
+        }
+    }
+
     void opensBorderlessAtTheScreenCorner() {
         Window w;
         QCOMPARE(w.form->size(), QSize(201, 199));
