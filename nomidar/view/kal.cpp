@@ -17,6 +17,7 @@ Kal::Kal(const QDir& folder, const QDate& today, QWidget* parent) : QDialog(pare
 
     monthView1_ = place<QCalendarWidget>(this, QStringLiteral("MonthView1"), 120, 120, 2595, 2370);
     monthView1_->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    monthView1_->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
     monthView1_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     monthView1_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     // Seven columns of two-digit days fit the control's width in a slightly smaller type.

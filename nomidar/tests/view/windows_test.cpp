@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(program.text(form, "Label4"), QString(" 1"));
     }
 
-    void accessKeysPressTheButtons() {
+    void keysPressTheButtons() {
         Program program;
         QWidget* form = program.form.get();
         // Alt+A is also the search window's "Anuluj": it must not reach that hidden window.
@@ -131,6 +131,11 @@ private slots:
         QTest::qWait(200);
         QVERIFY(form->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
+
+        // Enter presses the button that has the focus rather than the default one.
+        program.control(form, "Command3")->setFocus();
+        QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+        QVERIFY(qobject_cast<Autor_*>(QApplication::activeModalWidget()));
     }
 
     void searchWindowListsTheDatesOfATypedName() {
@@ -185,6 +190,8 @@ private slots:
         auto* calendar = program.control<QCalendarWidget>(kal, "MonthView1");
         QCOMPARE(calendar->selectedDate(), QDate(2026, 1, 2));
         QCOMPARE(calendar->locale().language(), QLocale::Polish);
+        QCOMPARE(calendar->minimumDate(), QDate(1753, 1, 1));
+        QCOMPARE(calendar->maximumDate(), QDate(9999, 12, 31));
         QCOMPARE(program.text(kal, "Label3"), QString("Damiana   Jana"));
         QCOMPARE(program.text(program.form.get(), "Label8"), QString("Adama    Ewy"));
 
