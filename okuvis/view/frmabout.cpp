@@ -68,7 +68,6 @@ FrmAbout::FrmAbout(UrlOpener openUrl, QWidget* parent)
 
     auto* cmdSysInfo = new QPushButton(QStringLiteral("WWW"), this);
     place(cmdSysInfo, "cmdSysInfo", 4260, 3075, 1245, 345);
-    cmdSysInfo->setAutoDefault(false);
     connect(cmdSysInfo, &QPushButton::clicked, this, &FrmAbout::cmdSysInfoClick);
 
     setTabOrder(cmdOK, cmdSysInfo);

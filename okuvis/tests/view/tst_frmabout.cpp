@@ -56,10 +56,14 @@ private slots:
             return true;
         });
         about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
         auto* www = about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
         QTest::mouseClick(www, Qt::LeftButton);
         QTest::mouseClick(www, Qt::LeftButton);
-        QCOMPARE(opened, (QList<QUrl>{QUrl(HomePage), QUrl(HomePage)}));
+        // Enter presses the button that has the focus; OK only while no other button has it.
+        www->setFocus();
+        QTest::keyClick(www, Qt::Key_Return);
+        QCOMPARE(opened, (QList<QUrl>{QUrl(HomePage), QUrl(HomePage), QUrl(HomePage)}));
         QVERIFY(about.isVisible());
     }
 
