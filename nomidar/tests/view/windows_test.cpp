@@ -150,6 +150,10 @@ private slots:
         auto* list1 = program.control<QListWidget>(szukaj, "List1");
         QCOMPARE(text1->text(), QString("Damiana"));
         QCOMPARE(szukaj->focusWidget(), text1);
+        for (const char* next : {"Command1", "Command2", "List1", "Text1"}) {
+            QTest::keyClick(szukaj->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(szukaj->focusWidget()->objectName(), QString(next));
+        }
 
         QTest::keyClick(text1, Qt::Key_Return);
         const auto lines = [list1] {
