@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 
 namespace okuvis {
 
@@ -36,6 +37,8 @@ void EyeMenu::createMenu() {
 
     QMenu* zmokuvis = mnuMain_->addMenu(QStringLiteral("&Zmień okuvis"));
     zmokuvis->menuAction()->setObjectName(QStringLiteral("zmokuvis"));
+    mnuMain_->installEventFilter(this);
+    zmokuvis->installEventFilter(this);
     for (int k = 0; k < frmMenu_->z().size(); ++k) {
         // An ampersand in a file name is a letter of the caption, not an access key.
         QString caption = frmMenu_->z()[k].caption;
@@ -73,6 +76,20 @@ void EyeMenu::createMenu() {
     koniec->setObjectName(QStringLiteral("koniec"));
     connect(koniec, &QAction::triggered, qApp, &QApplication::quit);
     showChecks();
+}
+
+bool EyeMenu::eventFilter(QObject* watched, QEvent* event) {
+    // Items are chosen with the left button; the other buttons do nothing on the menu. A press
+    // beside the menu still closes it.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+        type == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* menu = static_cast<QWidget*>(watched);
+        if (mouse->button() != Qt::LeftButton && menu->rect().contains(mouse->position().toPoint()))
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void EyeMenu::showChecks() {

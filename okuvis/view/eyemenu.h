@@ -37,6 +37,9 @@ public:
     void setOnTop(bool onTop) override;
     void tell(const QString& message) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createMenu();
     void showChecks();

@@ -152,6 +152,24 @@ private slots:
         QVERIFY(!m.action(QStringLiteral("alwaysontop"))->isChecked());
         QVERIFY(!(m.form->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
     }
+
+    void itemsAreChosenWithTheLeftButtonOnly() {
+        Menu m;
+        QMenu& menu = m.menu->mnuMain();
+        menu.popup(QPoint(50, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QAction* alwaysontop = m.action(QStringLiteral("alwaysontop"));
+        const QPoint item = menu.actionGeometry(alwaysontop).center();
+        QTest::mouseMove(&menu, item);
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseClick(&menu, button, {}, item);
+            QVERIFY(!alwaysontop->isChecked());
+            QVERIFY(menu.isVisible());
+        }
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, item);
+        QVERIFY(alwaysontop->isChecked());
+        QVERIFY(!menu.isVisible());
+    }
 };
 
 QTEST_MAIN(EyeMenuTest)
