@@ -28,6 +28,12 @@ int modeId(Mode mode) {
 bool between(int id, int first, int last) {
     return id >= first && id <= last;
 }
+
+// A series total comes from a saved file and may be any 32-bit value; sums wrap around as the
+// file's 32-bit integers do instead of overflowing.
+int add32(int a, int b) {
+    return static_cast<qint32>(static_cast<quint32>(a) + static_cast<quint32>(b));
+}
 } // namespace
 
 Game::Game(const Ports& ports, const ProgramFolder& folder, const QStringList& arguments)
@@ -264,7 +270,7 @@ void Game::gameWon() {
     s.points += 60 * s.minutes;
     s.points += s.overtime ? -s.seconds : s.seconds;
     if (m_settings.mode == Mode::Series && s.gameNumber < SeriesLength) {
-        s.seriesTotal += s.points;
+        s.seriesTotal = add32(s.seriesTotal, s.points);
         const SeriesRecord record{s.points,
                                   s.seriesTotal,
                                   s.gameNumber,
@@ -279,7 +285,7 @@ void Game::gameWon() {
         m_window.stateChanged();
         return;
     }
-    s.points += s.seriesTotal;
+    s.points = add32(s.points, s.seriesTotal);
     // The clock runs on under the dialogs, and a time-out there starts a new game: the score
     // and the cheat are those of the game just won.
     const int score = s.points;

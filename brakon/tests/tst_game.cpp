@@ -4,6 +4,7 @@
 #include "Texts.h"
 
 #include <QTest>
+#include <limits>
 
 namespace {
 const Row Code{1, 2, 3, 4}; // what an unscripted draw gives
@@ -471,6 +472,18 @@ private slots:
         QCOMPARE(rig.game.state().seriesTotal, 500);
         QVERIFY(rig.dialogs.messages.isEmpty());
         rig.game.command(Command::NewGame);
+        QCOMPARE(rig.game.state().gameNumber, 1);
+    }
+
+    void seriesTotalOfAnyLoadedFileAddsUpAs32Bits() {
+        constexpr int Top = std::numeric_limits<qint32>::max();
+        Rig rig({QStringLiteral("/prog"), false}, {QStringLiteral("brakon"), "/home/s.brs"},
+                {{"/home/s.brs", encodeSeries({0, Top - 100, 8, 6, 8, 0})}});
+        rig.create();
+        rig.guess(Code); // game 9: 260 points
+        QCOMPARE(rig.dialogs.records.last().seriesTotal, std::numeric_limits<qint32>::min() + 159);
+        rig.guess(Code); // game 10
+        QCOMPARE(rig.dialogs.shownTables, QList<ScoreTables>{defaultScoreTables()});
         QCOMPARE(rig.game.state().gameNumber, 1);
     }
 
