@@ -8,6 +8,7 @@ namespace {
 constexpr char Bel = '\x07';
 constexpr int MaxNameLength = 11;
 constexpr int MaxPointsLength = 5;
+constexpr int MaxTypedName = 10;
 
 ScoreTable defaultTable() {
     return {{{QStringLiteral("Rudoro"), 5},
@@ -81,7 +82,12 @@ QString tableName(const QString& typed, bool cheatUsed) {
         return QStringLiteral("Oszust!");
     if (typed.isEmpty())
         return QStringLiteral("Nienazwany");
-    return typed.left(10);
+    // Characters, not UTF-16 units: a character outside the basic plane is one "?" in the file.
+    QString first;
+    for (const uint character : typed.toUcs4().mid(0, MaxTypedName))
+        first.append(QChar::fromUcs4(character));
+    QStringDecoder decoder("windows-1250");
+    return decoder.decode(toWindows1250(first));
 }
 
 bool qualifies(const ScoreTable& table, int score) {

@@ -33,8 +33,9 @@ ScoreTables decodeScores(const QByteArray& bytes);
 // Windows-1250 bytes of a text, "?" for each character that code page cannot hold.
 QByteArray toWindows1250(const QString& text);
 
-// The name entered in a table: the first 10 characters typed, "Nienazwany" for none, and
-// "Oszust!" for a player who revealed the code.
+// The name entered in a table as the file holds it: the first 10 characters typed, each one
+// Windows-1250 lacks as "?"; "Nienazwany" for none, and "Oszust!" for a player who revealed
+// the code.
 QString tableName(const QString& typed, bool cheatUsed);
 
 // Whether a score enters the table; scores of 0 or less never do.

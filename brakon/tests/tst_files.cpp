@@ -116,6 +116,10 @@ private slots:
         QTest::newRow("plain") << "Ola" << false << "Ola";
         QTest::newRow("empty") << "" << false << "Nienazwany";
         QTest::newRow("fifteen characters") << "Abcdefghijklmno" << false << "Abcdefghij";
+        QTest::newRow("Polish kept") << "Żółć Łucja" << false << "Żółć Łucja";
+        QTest::newRow("outside the code page")
+            << "Ala\U0001F600\U0001F600\u4e00\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+            << false << "Ala???????";
         QTest::newRow("cheat") << "Ola" << true << "Oszust!";
         QTest::newRow("cheat with empty name") << "" << true << "Oszust!";
     }
