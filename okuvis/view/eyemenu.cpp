@@ -10,8 +10,27 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProxyStyle>
 
 namespace okuvis {
+
+namespace {
+
+// The program's own style, except that a menu taller than the screen scrolls: spread over
+// columns instead, a folder of hundreds of pictures would run off the screen's edge.
+class ScrollingMenuStyle : public QProxyStyle {
+public:
+    ScrollingMenuStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        return hint == SH_Menu_Scrollable
+                   ? 1
+                   : QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 EyeMenu::EyeMenu(Eyes& eyes, ShapedForm& form, const QString& dataFolder)
     : eyes_(eyes), form_(form), dataFolder_(dataFolder) {
@@ -37,6 +56,8 @@ void EyeMenu::createMenu() {
 
     QMenu* zmokuvis = mnuMain_->addMenu(QStringLiteral("&Zmień okuvis"));
     zmokuvis->menuAction()->setObjectName(QStringLiteral("zmokuvis"));
+    scrollingStyle_ = std::make_unique<ScrollingMenuStyle>();
+    zmokuvis->setStyle(scrollingStyle_.get());
     mnuMain_->installEventFilter(this);
     zmokuvis->installEventFilter(this);
     for (int k = 0; k < frmMenu_->z().size(); ++k) {

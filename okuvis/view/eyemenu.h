@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class QStyle;
 
 namespace okuvis {
 
@@ -48,6 +49,8 @@ private:
     ShapedForm& form_;
     QString dataFolder_;
     std::unique_ptr<FrmMenu> frmMenu_;
+    // The picture submenu's style; it outlives the menus that use it.
+    std::unique_ptr<QStyle> scrollingStyle_;
     std::unique_ptr<QMenu> mnuMain_;
     QList<QAction*> z_;
     QAction* alwaysontop_ = nullptr;

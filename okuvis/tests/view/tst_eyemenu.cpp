@@ -102,6 +102,26 @@ private slots:
         QVERIFY(m.tim2.running);
     }
 
+    void hundredsOfPicturesScrollInOneMenuOnTheScreen() {
+        Menu m;
+        for (int i = 0; i < 300; ++i) {
+            QFile file(
+                m.path(qPrintable(QStringLiteral("oko %1.gif").arg(i, 3, 10, QLatin1Char('0')))));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QMenu* zmokuvis = m.action(QStringLiteral("zmokuvis"))->menu();
+        zmokuvis->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(zmokuvis));
+        // One column, however long: columns side by side would run off the screen.
+        QAction* last = m.action(QStringLiteral("z303"));
+        QCOMPARE(zmokuvis->actionGeometry(last).left(),
+                 zmokuvis->actionGeometry(m.action(QStringLiteral("z0"))).left());
+        // The last entry is reached by scrolling.
+        QTest::keyClick(zmokuvis, Qt::Key_End);
+        QCOMPARE(zmokuvis->activeAction(), last);
+        QCOMPARE(last->text(), QStringLiteral("Zolte"));
+    }
+
     void aBrokenPictureIsReportedAndNothingChanges() {
         Menu m;
         const QColor before = m.pixel(50, 100);
