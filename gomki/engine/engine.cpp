@@ -45,8 +45,9 @@ void Engine::BRestartClick() {
     handleInput([this] { Restart(); });
 }
 
+// The switch takes its turn with the clicks: those that came before it still sound as they did.
 void Engine::setBSoundChecked(bool checked) {
-    bSound_ = checked;
+    handleInput([this, checked] { bSound_ = checked; });
 }
 
 // Input waits behind a synchronous sound, and behind input that is already waiting, so that
@@ -55,7 +56,7 @@ void Engine::handleInput(std::function<void()> handler) {
     processDue();
     const qint64 now = clock_.nowMs();
     if (holdUntilMs_ > now || !held_.empty()) {
-        held_.push_back({now, std::move(handler)});
+        held_.push_back(std::move(handler));
     } else {
         handlerMs_ = now;
         handler();
@@ -81,7 +82,7 @@ bool Engine::runNextDue(qint64 nowMs) {
         return false;
     }
     if (!held_.empty()) {
-        const auto handler = std::move(held_.front().handler);
+        const auto handler = std::move(held_.front());
         held_.pop_front();
         handlerMs_ = holdUntilMs_;
         handler();

@@ -106,7 +106,6 @@ public:
     const QString& punktyCaption() const { return punktyCaption_; }
     const Marker& KulkaAnim() const { return kulkaAnim_; }
     bool clicksAllowed() const { return clicksAllowed_; }
-    bool BSoundChecked() const { return bSound_; }
     const BonusButton& bonus(BonusId id) const { return bonuses_[static_cast<int>(id)]; }
     const GameTimer& timer(TimerId id) const { return timers_[static_cast<int>(id)]; }
 
@@ -121,11 +120,6 @@ signals:
     void scoreChanged();
 
 private:
-    struct PendingInput {
-        qint64 atMs;
-        std::function<void()> handler;
-    };
-
     // Event handling (engine.cpp).
     void handleInput(std::function<void()> handler);
     bool runNextDue(qint64 nowMs);
@@ -182,9 +176,9 @@ private:
     int moveColour_ = 0;
     QString selectedName_;
 
-    std::deque<PendingInput> held_; // input that came while a synchronous sound played
-    qint64 handlerMs_ = 0;          // the time the running handler has reached
-    qint64 holdUntilMs_ = 0;        // no event is handled before this
+    std::deque<std::function<void()>> held_; // input that came while a synchronous sound played
+    qint64 handlerMs_ = 0;                   // the time the running handler has reached
+    qint64 holdUntilMs_ = 0;                 // no event is handled before this
 };
 
 } // namespace gomki

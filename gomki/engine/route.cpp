@@ -194,13 +194,6 @@ void RoutePlanner::joinStraight(bool rows) {
             if (to.x == 0 || (rows ? to.y != from.y : to.x != from.x)) {
                 continue;
             }
-            if (to == from) {
-                // Cells written by an earlier join can come round again; that is a loop.
-                for (int i = j + 1; i <= k; ++i) {
-                    path_[i] = Step{};
-                }
-                continue;
-            }
             const int a = rows ? from.x : from.y;
             const int b = rows ? to.x : to.y;
             const int dir = b > a ? 1 : -1;

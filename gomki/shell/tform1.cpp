@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QToolButton>
 
 namespace gomki {
@@ -49,6 +51,13 @@ TForm1::TForm1(Engine& engine, const QRect& screen, QWidget* parent)
         silver.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     setPalette(silver);
     setAutoFillBackground(true);
+    // The picture buttons get flat silver faces with plain bevels, so that an empty cell looks
+    // the same with or without its grey tile and a ball's light grey square blends into its
+    // button; a pressed cell shows the classic dotted face.
+    QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
+    classic->setParent(this);
+    for (QToolButton* button : findChildren<QToolButton*>())
+        button->setStyle(classic);
 
     setFixedSize(792, 545);
     move(screen.center() - rect().center());

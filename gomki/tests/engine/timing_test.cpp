@@ -12,6 +12,7 @@ private slots:
     void vanishStepFollowsTheApplause();
     void inputWaitsForSynchronousSoundInOrder();
     void clickSoundHoldsNothingBack();
+    void soundSwitchWaitsItsTurn();
 };
 
 namespace {
@@ -86,6 +87,23 @@ void TimingTest::clickSoundHoldsNothingBack() {
     f.click("11");
     QCOMPARE(f.sounds.played, QStringList{QStringLiteral("SoundClick (async)")});
     QVERIFY(f.engine.KulkaAnim().visible);
+    QCOMPARE(f.engine.msUntilNextEvent(), -1);
+}
+
+// Switching the sounds off while a sound holds the game: a click that came before the switch
+// still sounds, one after it does not.
+void TimingTest::soundSwitchWaitsItsTurn() {
+    EngineFixture f;
+    f.sounds.lengths = {{QStringLiteral("sounderror"), 450}};
+    f.start({open, open, open, open, open, open, open, open, open});
+    f.click("55");
+    f.clock.now += 100;
+    f.click("66");
+    f.engine.setBSoundChecked(false);
+    f.click("77");
+    f.advance(350);
+    f.advance(450);
+    QCOMPARE(f.sounds.played, QStringList(2, QStringLiteral("Sounderror")));
     QCOMPARE(f.engine.msUntilNextEvent(), -1);
 }
 

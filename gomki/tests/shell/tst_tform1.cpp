@@ -82,6 +82,23 @@ bool showsBall(QWidget* button) {
     return spread > 60 || c.value() < 100;
 }
 
+// Two buttons that a player cannot tell apart: no pixel differs by more than a few levels.
+bool looksAlike(QWidget* a, QWidget* b) {
+    const QImage one = a->grab().toImage();
+    const QImage other = b->grab().toImage();
+    if (one.size() != other.size())
+        return false;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QColor p = one.pixelColor(x, y);
+            const QColor q = other.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) > 8 || qAbs(p.green() - q.green()) > 8 ||
+                qAbs(p.blue() - q.blue()) > 8)
+                return false;
+        }
+    return true;
+}
+
 QList<int> cellsWithBalls(const Game& game) {
     QList<int> cells;
     for (int n = 1; n <= 81; ++n)
@@ -275,8 +292,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(cellsWithBalls(game), QList<int>({1, 81}), 5000);
         // Cleared cells kept their balls on flat buttons until the vanish step emptied them.
         QVERIFY(flatWithBall.contains(QList<bool>(5, true)));
-        for (int n = 37; n <= 41; ++n)
+        // Emptied cells show the grey tile, which looks like a cell that never held a ball.
+        for (int n = 37; n <= 41; ++n) {
             QVERIFY(!game.cell(n)->autoRaise());
+            QVERIFY(looksAlike(game.cell(n), game.cell(5)));
+        }
         QCOMPARE(game.control<QLabel>("Punkty")->text(), QStringLiteral("10"));
         QVERIFY(game.sounds.played.contains(QStringLiteral("SoundZnik")));
     }
