@@ -9,6 +9,13 @@
 
 namespace nomidar {
 
+namespace {
+
+// As many file names as the window's two-line message line holds.
+constexpr qsizetype MaxNamedFiles = 4;
+
+} // namespace
+
 NameSearch::NameSearch(DataFolder& dataFolder) : dataFolder_(dataFolder) {}
 
 void NameSearch::run(const QString& name) {
@@ -27,11 +34,15 @@ void NameSearch::run(const QString& name) {
     if (!lines_.isEmpty())
         return;
     lines_ << QStringLiteral("Brak podanego imienia w bazie");
-    message_ = unreadable.isEmpty()
-                   ? QStringLiteral("Pewnie popełniłeś błąd w pisowni. Imona pisz w Dopełniaczu "
-                                    "(np. Zbigniewa ale nie Zbigniew)")
-                   : QStringLiteral("Nie można odczytać plików z imionami: ") +
-                         unreadable.join(QStringLiteral(", "));
+    if (unreadable.isEmpty())
+        message_ = QStringLiteral("Pewnie popełniłeś błąd w pisowni. Imona pisz w Dopełniaczu "
+                                  "(np. Zbigniewa ale nie Zbigniew)");
+    else if (unreadable.size() <= MaxNamedFiles)
+        message_ = QStringLiteral("Nie można odczytać plików z imionami: ") +
+                   unreadable.join(QStringLiteral(", "));
+    else
+        message_ =
+            QStringLiteral("Nie można odczytać %1 z 12 plików z imionami").arg(unreadable.size());
 }
 
 bool NameSearch::searchMonth(const QString& key, int month) {

@@ -76,11 +76,25 @@ private slots:
         QCOMPARE(folder.located(), 12);
     }
 
+    void unreadableMonthsAreSkippedAndNamed_data() {
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("two") << QStringList{"lut.dat", "paz.dat"}
+                             << u"Nie można odczytać plików z imionami: lut.dat, paz.dat"_qs;
+        QTest::newRow("four")
+            << QStringList{"lut.dat", "mar.dat", "kwi.dat", "paz.dat"}
+            << u"Nie można odczytać plików z imionami: lut.dat, mar.dat, kwi.dat, paz.dat"_qs;
+        // More names would not fit the message line.
+        QTest::newRow("five") << QStringList{"lut.dat", "mar.dat", "kwi.dat", "maj.dat", "paz.dat"}
+                              << u"Nie można odczytać 5 z 12 plików z imionami"_qs;
+    }
     void unreadableMonthsAreSkippedAndNamed() {
+        QFETCH(QStringList, removed);
+        QFETCH(QString, message);
         MonthFolder folder;
         writeMonths(folder);
-        folder.remove("lut.dat");
-        folder.remove("paz.dat");
+        for (const QString& file : removed)
+            folder.remove(file);
         NameSearch search(folder);
 
         search.run("Damiana");
@@ -89,7 +103,15 @@ private slots:
 
         search.run("Damian");
         QCOMPARE(search.lines(), QStringList{NotFound});
-        QCOMPARE(search.message(), u"Nie można odczytać plików z imionami: lut.dat, paz.dat"_qs);
+        QCOMPARE(search.message(), message);
+    }
+
+    void noReadableMonthIsSaidInOneLine() {
+        MonthFolder folder;
+        NameSearch search(folder);
+        search.run("Damiana");
+        QCOMPARE(search.lines(), QStringList{NotFound});
+        QCOMPARE(search.message(), u"Nie można odczytać 12 z 12 plików z imionami"_qs);
     }
 };
 
