@@ -71,6 +71,19 @@ void RouteTest::ballTravelsTheWalkersRoute_data() {
         << QStringList{open, open, open, open, "....1....", open, "....1....", open, open} << "55"
         << "59"
         << "55 56 66 67 68 58 59";
+    // The walker gets stuck below the wall, turns north and walks back over the ball's own
+    // cell, which is free while the ball moves; the shortening drops the loop.
+    QTest::newRow("back through the ball's own cell")
+        << QStringList{open, "......1..", ".......1.", open, open, open, open, open, open} << "72"
+        << "93"
+        << "72 82 92 93";
+    // The edge following that reaches the target takes all 51 runs of its attempt.
+    QTest::newRow("a later attempt needs its 51st run")
+        << QStringList{"..1...1..", "..11.....", ".1......1", "..1......", "..1...1.1",
+                       "..1.1.21.", "...111...", ".......1.", "1.1.1.1.."}
+        << "76"
+        << "49"
+        << "76 77 78 68 58 48 49";
     QTest::newRow("black ball next to its own former cell")
         << QStringList{"B........", open, open, open, open, open, open, open, open} << "11"
         << "12"
@@ -111,6 +124,13 @@ void RouteTest::refusedMoveKeepsBallSelected_data() {
     enclosed[4] = QStringLiteral("...121...");
     QTest::newRow("ball enclosed on four sides") << enclosed << "55"
                                                  << "11";
+    // A four-step route exists (east, then up the right-hand edge), but the walker never
+    // finds it.
+    QTest::newRow("reachable target the walker gives up on")
+        << QStringList{".1...1...", "..1...1..", "...1...1.", "1.....1..", ".1.....1.",
+                       ".......2.", "....1....", ".....1...", "..1...1.."}
+        << "86"
+        << "84";
     QTest::newRow("black ball beside another black")
         << QStringList{"B........", open, "..B......", open, open, open, open, open, open} << "11"
         << "44";
