@@ -30,7 +30,11 @@ QFont timesRegular() {
     return fontOf(QStringLiteral("Times New Roman"), 13, false);
 }
 QFont sansBold(int pixels) {
-    return fontOf(QStringLiteral("MS Sans Serif"), pixels, true);
+    QFont font = fontOf(QStringLiteral("MS Sans Serif"), pixels, true);
+    // Where MS Sans Serif is missing, the Arial-like Liberation Sans is nearer to it than the
+    // wide sans-serif fontconfig would choose.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    return font;
 }
 
 template <class W> W* place(QWidget* parent, const QString& name, const QRect& geometry) {

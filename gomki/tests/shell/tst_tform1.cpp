@@ -223,6 +223,11 @@ private slots:
         QCOMPARE(game.control("Punkty")->font().pixelSize(), 29);
         QCOMPARE(game.control("BHide")->font().family(), QStringLiteral("Times New Roman"));
         QVERIFY(!game.control("BHide")->font().bold());
+        // MS Sans Serif where it exists, else its Arial-like stand-in, not a wider sans-serif.
+        const QString sans = QFontInfo(game.control("LBest")->font()).family();
+        QVERIFY2(sans == QStringLiteral("MS Sans Serif") ||
+                     sans == QStringLiteral("Liberation Sans"),
+                 qPrintable(sans));
 
         // The keyboard focus goes round the shell's own controls in the designed order; the
         // disabled ones are passed over until they are enabled.
