@@ -54,10 +54,12 @@ TForm1::TForm1(Engine& engine, const QRect& screen, QWidget* parent)
     // The picture buttons get flat silver faces with plain bevels, so that an empty cell looks
     // the same with or without its grey tile and a ball's light grey square blends into its
     // button; a pressed cell shows the classic dotted face.
-    QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
-    classic->setParent(this);
-    for (QToolButton* button : findChildren<QToolButton*>())
-        button->setStyle(classic);
+    // A Qt built without that style keeps its own.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        classic->setParent(this);
+        for (QToolButton* button : findChildren<QToolButton*>())
+            button->setStyle(classic);
+    }
 
     setFixedSize(792, 545);
     move(screen.center() - rect().center());
