@@ -1,7 +1,6 @@
 #include "picturelist.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -29,19 +28,23 @@ QString properCase(const QString& text) {
     return result;
 }
 
+QString startPictureName(const QStringList& fileNames) {
+    const QString shown = QStringLiteral("normalne.gif");
+    if (fileNames.contains(shown))
+        return shown;
+    for (const QString& name : fileNames)
+        if (name.compare(shown, Qt::CaseInsensitive) == 0)
+            return name;
+    return {};
+}
+
 QList<PictureEntry> pictureEntries(const QStringList& fileNames) {
     if (fileNames.isEmpty())
         return {{QStringLiteral("?"), QString(), false}};
-    const QString shown = QStringLiteral("normalne.gif");
-    // The picture shown at start is "normalne.gif" itself; where the folder holds only another
-    // spelling of it, that one gets the mark, but never two entries.
-    qsizetype checked = fileNames.indexOf(shown);
-    if (checked < 0)
-        checked = fileNames.indexOf(QRegularExpression(QRegularExpression::escape(shown),
-                                                       QRegularExpression::CaseInsensitiveOption));
+    const QString shown = startPictureName(fileNames);
     QList<PictureEntry> entries;
-    for (qsizetype i = 0; i < fileNames.size(); ++i)
-        entries.append({properCase(fileNames[i].chopped(4)), fileNames[i], i == checked});
+    for (const QString& name : fileNames)
+        entries.append({properCase(name.chopped(4)), name, name == shown});
     return entries;
 }
 

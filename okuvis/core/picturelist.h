@@ -21,9 +21,12 @@ QStringList listPictureFiles(const QString& folder);
 // after each space.
 QString properCase(const QString& text);
 
+// The file of the picture shown at start among the folder's files: "normalne.gif", or where the
+// folder holds it only in other letter cases, the first of those; empty when there is none.
+QString startPictureName(const QStringList& fileNames);
+
 // One entry per file, captioned with its proper-case name without the extension; the entry of
-// "normalne.gif" is checked (another letter case of it when that is the only one). No files give
-// the single entry "?".
+// the start picture is checked. No files give the single entry "?".
 QList<PictureEntry> pictureEntries(const QStringList& fileNames);
 
 } // namespace okuvis

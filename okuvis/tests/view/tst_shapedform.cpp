@@ -47,24 +47,31 @@ class ShapedFormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // What the data folder holds as "normalne.gif": nothing, no picture, or the real one.
+    // What the data folder holds as "normalne.gif": nothing, no picture, the real one in either
+    // letter case, or only another picture.
     void startsWithTheNormalPictureOrSaysWhichFileIsMissing_data() {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("readable");
-        QTest::newRow("no file") << QByteArray() << false;
-        QTest::newRow("not a picture") << QByteArray("GIF89a, but no more") << false;
+        QTest::newRow("no file") << "normalne.gif" << QByteArray() << false;
+        QTest::newRow("not a picture")
+            << "normalne.gif" << QByteArray("GIF89a, but no more") << false;
         QFile real(QDir(QStringLiteral(OKUVIS_DATA_DIR)).filePath(QStringLiteral("normalne.gif")));
         QVERIFY(real.open(QIODevice::ReadOnly));
-        QTest::newRow("the program's picture") << real.readAll() << true;
+        const QByteArray picture = real.readAll();
+        QTest::newRow("the program's picture") << "normalne.gif" << picture << true;
+        QTest::newRow("in capitals") << "NORMALNE.GIF" << picture << true;
+        QTest::newRow("another picture only") << "zolte.gif" << picture << false;
     }
     void startsWithTheNormalPictureOrSaysWhichFileIsMissing() {
+        QFETCH(QString, file);
         QFETCH(QByteArray, content);
         QFETCH(bool, readable);
         QTemporaryDir folder;
         if (!content.isEmpty()) {
-            QFile file(QDir(folder.path()).filePath(QStringLiteral("normalne.gif")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
+            QFile out(QDir(folder.path()).filePath(file));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
         }
         QStringList told;
         const QImage picture =
