@@ -11,6 +11,7 @@ private slots:
     void arrivalClearsLinesAndScores_data();
     void arrivalClearsLinesAndScores();
     void placedBallEarnsNothingForItsLine();
+    void ballMovedOntoAClearedCellOutlivesTheVanishStep();
 };
 
 namespace {
@@ -130,6 +131,25 @@ void LinesTest::placedBallEarnsNothingForItsLine() {
     QCOMPARE(f.engine.cell(f.cellOf("11")).glyph, 7);
     QCOMPARE(f.engine.cell(f.cellOf("51")).glyph, Empty);
     QCOMPARE(f.engine.score(), 0);
+}
+
+// A cleared cell already counts as empty, so a ball may go there before the vanish step; the
+// step then leaves it alone.
+void LinesTest::ballMovedOntoAClearedCellOutlivesTheVanishStep() {
+    EngineFixture f;
+    f.start(rows({{1, "1111....."}, {2, "2........"}, {5, "....1...."}}), {7, 0, 0});
+    f.random.script = {20};
+    f.click("55");
+    f.click("51");
+    f.advance(5 * 60);
+    QVERIFY(f.engine.cell(f.cellOf("11")).flat);
+    f.click("12");
+    f.click("11");
+    f.advance(2 * 60);
+    f.advance(400);
+    QCOMPARE(f.board(), rows({{1, "2........"}, {3, "..7......"}}));
+    QCOMPARE(f.engine.cell(f.cellOf("11")).glyph, 2);
+    QCOMPARE(f.engine.cell(f.cellOf("21")).glyph, Empty);
 }
 
 QTEST_GUILESS_MAIN(LinesTest)
