@@ -13,6 +13,8 @@ private slots:
     void blackBallsLandApart_data();
     void blackBallsLandApart();
     void previewShrinksAndFullBoardStartsNewGame();
+    void restartLeavesNothingOfTheOldGameRunning_data();
+    void restartLeavesNothingOfTheOldGameRunning();
 };
 
 namespace {
@@ -107,6 +109,32 @@ void SpawningTest::previewShrinksAndFullBoardStartsNewGame() {
     QCOMPARE(ballsOnBoard(f), 3);
     for (int place = 1; place <= 3; ++place) {
         QVERIFY(f.engine.KNowy(place).tag > 0);
+    }
+    QCOMPARE(f.engine.punktyCaption(), QStringLiteral("0"));
+    QVERIFY(f.engine.clicksAllowed());
+}
+
+// A new game started while a ball still moves or cleared cells still wait for the vanish step:
+// neither touches the new game's balls.
+void SpawningTest::restartLeavesNothingOfTheOldGameRunning_data() {
+    QTest::addColumn<int>("restartAfter");
+    QTest::newRow("during the move") << 60;
+    QTest::newRow("before the vanish step") << 5 * 60;
+}
+
+void SpawningTest::restartLeavesNothingOfTheOldGameRunning() {
+    QFETCH(int, restartAfter);
+    EngineFixture f;
+    f.start({"1111.....", open, open, open, "....1....", open, open, open, open}, {7, 7, 7});
+    f.click("55");
+    f.click("51");
+    f.advance(restartAfter);
+    f.random.script = {1, 2, 3, 1, 1, 1};
+    f.engine.BRestartClick();
+    f.advance(2000);
+    QCOMPARE(f.board(), (QStringList{"123......", open, open, open, open, open, open, open, open}));
+    for (int n = 1; n <= 3; ++n) {
+        QCOMPARE(f.engine.cell(n).glyph, n);
     }
     QCOMPARE(f.engine.punktyCaption(), QStringLiteral("0"));
     QVERIFY(f.engine.clicksAllowed());
