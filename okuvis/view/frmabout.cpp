@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 namespace okuvis {
 
@@ -72,6 +73,7 @@ FrmAbout::FrmAbout(UrlOpener openUrl, QWidget* parent)
 
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();
+    centre();
 }
 
 FrmAbout::UrlOpener FrmAbout::defaultOpener() {
@@ -85,6 +87,29 @@ void FrmAbout::cmdSysInfoClick() {
             this, QStringLiteral("Okuvis"),
             QStringLiteral("Nie udało się uruchomić przeglądarki WWW ze stroną:\n%1")
                 .arg(homePage.toString()));
+}
+
+QSize FrmAbout::frame() const {
+    return frameGeometry().size() - size();
+}
+
+void FrmAbout::centre() {
+    placedFrame_ = frame();
+    const QRect screen = this->screen()->geometry();
+    const QSize outer = size() + placedFrame_;
+    move(screen.x() + (screen.width() - outer.width()) / 2,
+         screen.y() + (screen.height() - outer.height()) / 2);
+}
+
+// The window manager frames the box only once it is shown; then it is centred again.
+void FrmAbout::moveEvent(QMoveEvent*) {
+    if (frame() != placedFrame_)
+        centre();
+}
+
+void FrmAbout::showEvent(QShowEvent*) {
+    if (frame() != placedFrame_)
+        centre();
 }
 
 void FrmAbout::paintEvent(QPaintEvent*) {

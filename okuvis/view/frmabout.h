@@ -20,13 +20,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void cmdSysInfoClick();
+    QSize frame() const;
+    // In the middle of the screen, frame included.
+    void centre();
 
     UrlOpener openUrl_;
     double twipsPerPixelX_;
     double twipsPerPixelY_;
+    // The frame the box was centred with.
+    QSize placedFrame_;
 };
 
 } // namespace okuvis

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +32,16 @@ private slots:
                  QRect(283, 175, 84, 23));
         QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(),
                  QStringLiteral("WWW"));
+    }
+
+    void opensInTheMiddleOfTheScreen() {
+        FrmAbout about([](const QUrl&) { return true; });
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QPoint offCentre =
+            about.frameGeometry().center() - about.screen()->geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
     void enterAndEscapeCloseItAtOnce_data() {
