@@ -27,6 +27,8 @@ Kal::Kal(const QDir& folder, const QDate& today, QWidget* parent) : QDialog(pare
     label1->setFont(sansSerif(8.25, true));
     label3_ = place<QLabel>(this, QStringLiteral("Label3"), 120, 2880, 2655, 375);
     label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Names are shown as the month file spells them, even where they look like markup.
+    label3_->setTextFormat(Qt::PlainText);
     command1_ = place<QPushButton>(this, QStringLiteral("Command1"), 120, 3360, 2535, 375);
     command1_->setText(QStringLiteral("&Powrót"));
     command1_->setDefault(true);

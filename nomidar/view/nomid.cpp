@@ -55,8 +55,10 @@ Nomid::Nomid(const Clock& clock, DataFolder& dataFolder, QWidget* parent)
     title->setFont(black);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    label(this, QStringLiteral("Label8"), 120, 840, 4815, 255, today_.namesText())
-        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* label8 = label(this, QStringLiteral("Label8"), 120, 840, 4815, 255, today_.namesText());
+    label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Names are shown as the month file spells them, even where they look like markup.
+    label8->setTextFormat(Qt::PlainText);
 
     QPushButton* command1 =
         button(this, QStringLiteral("Command1"), 120, QStringLiteral("&Szukaj"));

@@ -217,6 +217,19 @@ private slots:
         QVERIFY(!kal->isVisible());
     }
 
+    void namesThatLookLikeMarkupAreShownAsTheyStand() {
+        Program program;
+        program.folder.write("sty.dat", "1,<h1>Adama</h1>,<font color=red>Ewy\r\n");
+        Nomid form(program.clock, program.folder);
+        auto* kal = program.open<Kal>("Command2");
+        QVERIFY(kal);
+        for (QLabel* names :
+             {program.control<QLabel>(&form, "Label8"), program.control<QLabel>(kal, "Label3")}) {
+            QVERIFY(names->text().startsWith(QStringLiteral("<h1>adama</h1>")));
+            QCOMPARE(names->textFormat(), Qt::PlainText);
+        }
+    }
+
     void aboutWindowShowsItsCreditsOnTheGradient() {
         Program program;
         auto* autor = program.open<Autor_>("Command3");
