@@ -131,6 +131,13 @@ void RouteTest::refusedMoveKeepsBallSelected_data() {
                        ".......2.", "....1....", ".....1...", "..1...1.."}
         << "86"
         << "84";
+    // The first attempt would reach the target on a 51st run; it has only 50, and the
+    // others go astray.
+    QTest::newRow("first attempt out of runs")
+        << QStringList{"1..1.111.", open,        "1...1..1.", ".....1..1", "..111...1",
+                       ".1..1...2", "1....1..1", ".1.......", "..1.11..1"}
+        << "96"
+        << "98";
     QTest::newRow("black ball beside another black")
         << QStringList{"B........", open, "..B......", open, open, open, open, open, open} << "11"
         << "44";
