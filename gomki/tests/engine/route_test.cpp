@@ -71,6 +71,17 @@ void RouteTest::ballTravelsTheWalkersRoute_data() {
         << QStringList{open, open, open, open, "....1....", open, "....1....", open, open} << "55"
         << "59"
         << "55 56 66 67 68 58 59";
+    // The walk crosses its own track; cutting from the first visit of a cell to its last keeps
+    // the detour below the start cell that a cut at the first revisit would drop.
+    QTest::newRow("loop cut at the last visit")
+        << QStringList{open, "1........", open, open, "2....1...", open, open, open, open} << "15"
+        << "21"
+        << "15 16 26 25 24 23 22 21";
+    // The columns stage straightens the walk round the ball up column 5.
+    QTest::newRow("columns joined")
+        << QStringList{open, open, open, open, open, open, ".....1...", open, ".....2..."} << "69"
+        << "44"
+        << "69 68 58 57 56 55 54 44";
     // The walker gets stuck below the wall, turns north and walks back over the ball's own
     // cell, which is free while the ball moves; the shortening drops the loop.
     QTest::newRow("back through the ball's own cell")
