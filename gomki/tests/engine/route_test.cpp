@@ -71,6 +71,28 @@ void RouteTest::ballTravelsTheWalkersRoute_data() {
         << QStringList{open, open, open, open, "....1....", open, "....1....", open, open} << "55"
         << "59"
         << "55 56 66 67 68 58 59";
+    // Heading for a stop, the walker tries up and down before left and right.
+    QTest::newRow("vertical steps first")
+        << QStringList{open, "..11.....", "..1......", open, open, open, "..2......", open, open}
+        << "37"
+        << "62"
+        << "37 36 35 34 44 43 53 52 62";
+    // Cells of the straight route that hold balls are no stops.
+    QTest::newRow("no stop on a ball")
+        << QStringList{open, open, "......2..", open, open, open, open, "......1..", open} << "73"
+        << "48"
+        << "73 74 75 76 77 67 68 58 48";
+    // A leg that reaches a later stop ends there; the next one heads for the stop after it.
+    QTest::newRow("a leg ends at a later stop")
+        << QStringList{"......2..", "......1..", open, open, open, open, open, open, open} << "71"
+        << "99"
+        << "71 61 62 63 64 65 66 67 68 69 79 89 99";
+    // The order of the attempts (west, south, east, north) decides the way round.
+    QTest::newRow("attempts in their order")
+        << QStringList{open, open, open, "11.......", "..2......", "..1......", open, open, open}
+        << "35"
+        << "39"
+        << "35 25 26 27 28 29 39";
     // The walk crosses its own track; cutting from the first visit of a cell to its last keeps
     // the detour below the start cell that a cut at the first revisit would drop.
     QTest::newRow("loop cut at the last visit")
