@@ -56,6 +56,7 @@ void SpawningTest::newGameShowsThreeBallsAndThreeNext() {
 }
 
 void SpawningTest::blackBallsLandApart_data() {
+    QTest::addColumn<QString>("lastRow");
     QTest::addColumn<QList<int>>("preview");
     QTest::addColumn<QList<int>>("draws");
     QTest::addColumn<QStringList>("after");
@@ -63,23 +64,29 @@ void SpawningTest::blackBallsLandApart_data() {
     // After the move 19 -> 29, empty cell 79 is (8, 9), beside the black ball at (9, 9): the
     // search goes on past the end of the board and takes (1, 1).
     QTest::newRow("wraps round to the first cell")
-        << QList<int>{8, 0, 0} << QList<int>{79}
+        << "2.......B" << QList<int>{8, 0, 0} << QList<int>{79}
         << QStringList{"B........", open, open, open, open, open, open, open, ".2......B"};
+    // Empty cell 78 is (7, 9), beside the black ball at (8, 9); so is the next empty cell,
+    // (9, 9).
+    QTest::newRow("passes over empty cells beside a black ball")
+        << "2......B." << QList<int>{8, 0, 0} << QList<int>{78}
+        << QStringList{"B........", open, open, open, open, open, open, open, ".2.....B."};
     // The second black ball sees the first one: (2, 1) touches it, (3, 1) does not.
     QTest::newRow("second black keeps from the first")
-        << QList<int>{8, 8, 0} << QList<int>{79, 1}
+        << "2.......B" << QList<int>{8, 8, 0} << QList<int>{79, 1}
         << QStringList{"B.B......", open, open, open, open, open, open, open, ".2......B"};
     QTest::newRow("free cell chosen at once")
-        << QList<int>{8, 0, 0} << QList<int>{5}
+        << "2.......B" << QList<int>{8, 0, 0} << QList<int>{5}
         << QStringList{"....B....", open, open, open, open, open, open, open, ".2......B"};
 }
 
 void SpawningTest::blackBallsLandApart() {
+    QFETCH(QString, lastRow);
     QFETCH(QList<int>, preview);
     QFETCH(QList<int>, draws);
     QFETCH(QStringList, after);
     EngineFixture f;
-    f.start({open, open, open, open, open, open, open, open, "2.......B"}, preview);
+    f.start({open, open, open, open, open, open, open, open, lastRow}, preview);
     f.random.script.assign(draws.begin(), draws.end());
     f.click("19");
     f.click("29");
