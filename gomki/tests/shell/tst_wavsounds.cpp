@@ -2,8 +2,11 @@
 // long a synchronous sound holds the game.
 
 #include "wavlength.h"
+#include "wavsounds.h"
 
+#include <QAudioDevice>
 #include <QFile>
+#include <QMediaDevices>
 #include <QTest>
 #include <QtEndian>
 
@@ -84,6 +87,14 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(int, lengthMs);
         QCOMPARE(wavLengthMs(file), lengthMs);
+    }
+
+    void withoutAnAudioDeviceNothingHoldsTheGame() {
+        if (!QMediaDevices::audioOutputs().isEmpty())
+            QSKIP("this machine has an audio device");
+        gomki::WavSounds sounds;
+        QCOMPARE(sounds.play(QStringLiteral("SoundClap"), true), 0);
+        QCOMPARE(sounds.play(QStringLiteral("NoSuchSound"), true), 0);
     }
 };
 
