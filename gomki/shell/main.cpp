@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
 
     gomki::SteadyClock clock;
     gomki::SystemRandom random;
-    gomki::WavSounds sounds;
+    gomki::WavSounds sounds(QCoreApplication::applicationDirPath() +
+                            QStringLiteral("/gomki_audio"));
     gomki::Engine engine(clock, random, sounds);
     gomki::TForm1 form(engine, QGuiApplication::primaryScreen()->geometry());
     form.show();

@@ -1,44 +1,47 @@
 #include "wavsounds.h"
 
+#include "soundoutput.h"
 #include "wavlength.h"
 
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace gomki {
 
-WavSounds::WavSounds() = default;
+WavSounds::WavSounds(const QString& audioModule) : audioModule_(audioModule) {}
+
+// The output goes before the module that made it; the module itself stays loaded to the end.
 WavSounds::~WavSounds() = default;
 
-const WavSounds::Sound& WavSounds::load(const QString& resourceName) {
-    const auto known = sounds_.find(resourceName);
-    if (known != sounds_.end())
-        return known->second;
-    Sound sound;
-    const QString path = QStringLiteral(":/gomki/%1.wav").arg(resourceName);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        sound.lengthMs = wavLengthMs(file.readAll());
-        sound.effect = std::make_unique<QSoundEffect>();
-        // A sound asked to play while it still loads plays as soon as it is loaded.
-        sound.effect->setSource(QUrl(QStringLiteral("qrc") + path));
+SoundOutput* WavSounds::output() {
+    if (!output_) {
+        const auto create =
+            reinterpret_cast<CreateSoundOutput>(audioModule_.resolve(CreateSoundOutputName));
+        output_ = std::unique_ptr<SoundOutput>(create ? create() : nullptr);
     }
-    return sounds_.emplace(resourceName, std::move(sound)).first->second;
+    return output_->get();
+}
+
+std::optional<int> WavSounds::lengthMs(const QString& resourcePath) {
+    const auto known = lengths_.find(resourcePath);
+    if (known != lengths_.end())
+        return known->second;
+    std::optional<int> length;
+    QFile file(resourcePath);
+    if (file.open(QIODevice::ReadOnly))
+        length = wavLengthMs(file.readAll());
+    return lengths_.emplace(resourcePath, length).first->second;
 }
 
 int WavSounds::play(const QString& name, bool synchronous) {
-    if (!haveDevice_)
-        haveDevice_ = !QMediaDevices::audioOutputs().isEmpty();
-    if (!*haveDevice_)
+    SoundOutput* out = output();
+    if (!out)
         return 0;
-    const Sound& sound = load(name.toUpper());
-    if (!sound.effect)
+    const QString path = QStringLiteral(":/gomki/%1.wav").arg(name.toUpper());
+    const std::optional<int> length = lengthMs(path);
+    if (!length)
         return 0;
-    sound.effect->play();
-    return synchronous ? sound.lengthMs : 0;
+    out->play(path);
+    return synchronous ? *length : 0;
 }
 
 } // namespace gomki

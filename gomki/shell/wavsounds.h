@@ -2,36 +2,36 @@
 
 #include "services.h"
 
+#include <QLibrary>
 #include <QString>
 
 #include <map>
 #include <memory>
 #include <optional>
 
-class QSoundEffect;
-
 namespace gomki {
 
-// The game's seven sounds, WAV files among the program's resources, played with QSoundEffect.
-// Nothing is loaded before a sound is first asked for, so sounds never hold up the start.
-// Without an audio device every request is silently dropped and holds nothing back.
+class SoundOutput;
+
+// The game's seven sounds, WAV files among the program's resources. The audio module is loaded
+// and each sound read when it is first asked for, so sounds never hold up the start. Without
+// the module or an audio device every request is silently dropped and holds nothing back.
 class WavSounds : public SoundPlayer {
 public:
-    WavSounds();
+    // audioModule: the audio module's path without its platform suffix.
+    explicit WavSounds(const QString& audioModule);
     ~WavSounds() override;
 
     int play(const QString& name, bool synchronous) override;
 
 private:
-    struct Sound {
-        std::unique_ptr<QSoundEffect> effect; // null: no such sound
-        int lengthMs = 0;
-    };
+    SoundOutput* output();
+    // The sound's length in milliseconds; nothing when there is no such sound.
+    std::optional<int> lengthMs(const QString& resourcePath);
 
-    const Sound& load(const QString& resourceName);
-
-    std::optional<bool> haveDevice_;
-    std::map<QString, Sound> sounds_; // keyed by the upper-case resource name
+    QLibrary audioModule_;
+    std::optional<std::unique_ptr<SoundOutput>> output_; // empty until first asked for
+    std::map<QString, std::optional<int>> lengths_;
 };
 
 } // namespace gomki

@@ -1,11 +1,14 @@
 // The sounds among the program's resources and the length read from a WAV header, which is how
 // long a synchronous sound holds the game.
 
+#include "soundoutput.h"
 #include "wavlength.h"
 #include "wavsounds.h"
 
 #include <QAudioDevice>
+#include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QMediaDevices>
 #include <QTest>
 #include <QtEndian>
@@ -13,6 +16,10 @@
 using gomki::wavLengthMs;
 
 namespace {
+
+QString audioModule() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/gomki_audio");
+}
 
 QByteArray resource(const QString& name) {
     QFile file(QStringLiteral(":/gomki/%1.wav").arg(name));
@@ -89,12 +96,24 @@ private slots:
         QCOMPARE(wavLengthMs(file), lengthMs);
     }
 
+    void theAudioModuleStandsNextToTheProgram() {
+        QLibrary module(audioModule());
+        QVERIFY2(module.resolve(gomki::CreateSoundOutputName), qPrintable(module.errorString()));
+    }
+
     void withoutAnAudioDeviceNothingHoldsTheGame() {
         if (!QMediaDevices::audioOutputs().isEmpty())
             QSKIP("this machine has an audio device");
-        gomki::WavSounds sounds;
+        gomki::WavSounds sounds(audioModule());
         QCOMPARE(sounds.play(QStringLiteral("SoundClap"), true), 0);
         QCOMPARE(sounds.play(QStringLiteral("NoSuchSound"), true), 0);
+    }
+
+    void withoutTheAudioModuleTheGameGoesOnSilently() {
+        gomki::WavSounds sounds(
+            QDir::temp().filePath(QStringLiteral("no-such-folder/gomki_audio")));
+        QCOMPARE(sounds.play(QStringLiteral("SoundClap"), true), 0);
+        QCOMPARE(sounds.play(QStringLiteral("SoundClick"), false), 0);
     }
 };
 
