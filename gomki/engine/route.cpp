@@ -196,7 +196,7 @@ void RoutePlanner::joinStraight(bool rows) {
             }
             const int a = rows ? from.x : from.y;
             const int b = rows ? to.x : to.y;
-            const int dir = b > a ? 1 : -1;
+            const int dir = (b > a) - (b < a); // the same cell again: nothing lies between
             bool clear = true;
             for (int c = a + dir; c != b && clear; c += dir) {
                 clear = rows ? free(c, from.y) : free(from.x, c);
