@@ -1,30 +1,16 @@
 #include "engine.h"
 
-#include <algorithm>
-
 namespace gomki {
 
-namespace {
-
-constexpr int intervalMs(TimerId id) {
-    switch (id) {
-    case TimerId::Timer1:
-        return 60;
-    case TimerId::Timer4:
-        return 400;
-    default:
-        return 1000;
-    }
-}
-
-// The timers whose ticks the engine handles.
-constexpr TimerId tickingTimers[] = {TimerId::Timer1, TimerId::Timer4};
-
-} // namespace
-
 Engine::Engine(Clock& clock, Random& random, SoundPlayer& sounds, QObject* parent)
-    : QObject(parent), clock_(clock), random_(random), sounds_(sounds) {
-    handlerMs_ = holdUntilMs_ = clock_.nowMs();
+    : QObject(parent), clock_(clock), random_(random), sounds_(sounds),
+      scheduler_(clock, [this](TimerId id) { onTick(id); }) {
+    bonusLabels_[static_cast<int>(BonusId::Bonus1)] = QStringLiteral("Następne");
+    bonusLabels_[static_cast<int>(BonusId::Bonus2)] = QStringLiteral("Inne Kolory");
+    bonusLabels_[static_cast<int>(BonusId::Bonus3)] = QStringLiteral("Dwa Ruchy");
+    bonusLabels_[static_cast<int>(BonusId::Bonus5)] = QStringLiteral("Skasuj");
+    bonusLabels_[static_cast<int>(BonusId::Bonus7)] = QStringLiteral(" Usuń   ");
+    bonusLabels_[static_cast<int>(BonusId::Bonus9)] = QStringLiteral("Cofnij Ruch");
 }
 
 void Engine::setUpBoard() {
@@ -37,12 +23,32 @@ void Engine::setUpBoard() {
     });
 }
 
+void Engine::setBonusLabel(BonusId id, const QString& caption) {
+    bonusLabels_[static_cast<int>(id)] = caption;
+}
+
 void Engine::SpeedButtonMouseDown() {
     handleInput([this] { KPlaySound(QStringLiteral("SoundClick"), false); });
 }
 
+void Engine::Bonus5MouseDown() {
+    handleInput([this] { KPlaySound(QStringLiteral("SoundClickBonus")); });
+}
+
+void Engine::SuperBonusMouseDown() {
+    handleInput([this] { KPlaySound(QStringLiteral("SoundBonus")); });
+}
+
 void Engine::BRestartClick() {
     handleInput([this] { Restart(); });
+}
+
+void Engine::BHideClick() {
+    handleInput([this] { emit hideRequested(); });
+}
+
+void Engine::BCloseClick() {
+    handleInput([this] { emit closeRequested(); });
 }
 
 // The switch takes its turn with the clicks: those that came before it still sound as they did.
@@ -50,105 +56,30 @@ void Engine::setBSoundChecked(bool checked) {
     handleInput([this, checked] { bSound_ = checked; });
 }
 
-// Input waits behind a synchronous sound, and behind input that is already waiting, so that
-// everything is handled in the order it happened.
 void Engine::handleInput(std::function<void()> handler) {
-    processDue();
-    const qint64 now = clock_.nowMs();
-    if (holdUntilMs_ > now || !held_.empty()) {
-        held_.push_back(std::move(handler));
-    } else {
-        handlerMs_ = now;
-        handler();
-        holdUntilMs_ = handlerMs_;
-    }
+    scheduler_.input(std::move(handler));
     emit changed();
 }
 
 void Engine::processDue() {
-    bool ran = false;
-    while (runNextDue(clock_.nowMs())) {
-        ran = true;
-    }
-    if (ran) {
+    if (scheduler_.runDue()) {
         emit changed();
     }
 }
 
-// Runs the next event that is due by nowMs: held input first, as the system delivers input
-// before timer ticks, then the timer that came due first.
-bool Engine::runNextDue(qint64 nowMs) {
-    if (holdUntilMs_ > nowMs) {
-        return false;
-    }
-    if (!held_.empty()) {
-        const auto handler = std::move(held_.front());
-        held_.pop_front();
-        handlerMs_ = holdUntilMs_;
-        handler();
-        holdUntilMs_ = handlerMs_;
-        return true;
-    }
-    const TimerId* next = nullptr;
-    for (const TimerId& id : tickingTimers) {
-        const GameTimer& t = timer(id);
-        if (t.enabled && t.dueMs <= nowMs && (next == nullptr || t.dueMs < timer(*next).dueMs)) {
-            next = &id;
-        }
-    }
-    if (next == nullptr) {
-        return false;
-    }
-    handlerMs_ = std::max(timer(*next).dueMs, holdUntilMs_);
-    // A tick that came late is not made up for: the next one follows a full interval later.
-    timerRef(*next).dueMs = handlerMs_ + intervalMs(*next);
-    if (*next == TimerId::Timer1) {
+void Engine::onTick(TimerId id) {
+    switch (id) {
+    case TimerId::Timer1:
         Timer1Timer();
-    } else {
+        break;
+    case TimerId::Timer4:
         Timer4Timer();
-    }
-    holdUntilMs_ = handlerMs_;
-    return true;
-}
-
-int Engine::msUntilNextEvent() const {
-    std::optional<qint64> next;
-    if (!held_.empty()) {
-        next = holdUntilMs_;
-    }
-    for (TimerId id : tickingTimers) {
-        const GameTimer& t = timer(id);
-        if (t.enabled) {
-            const qint64 at = std::max(t.dueMs, holdUntilMs_);
-            next = next ? std::min(*next, at) : at;
-        }
-    }
-    if (!next) {
-        return -1;
-    }
-    return static_cast<int>(std::max<qint64>(0, *next - clock_.nowMs()));
-}
-
-// Enabling a running timer does not restart it.
-void Engine::startTimer(TimerId id) {
-    GameTimer& t = timerRef(id);
-    if (!t.enabled) {
-        t.enabled = true;
-        t.dueMs = handlerMs_ + intervalMs(id);
-    }
-}
-
-void Engine::stopTimer(TimerId id) {
-    timerRef(id).enabled = false;
-}
-
-void Engine::setTimer(TimerId id, bool enabled, int tag) {
-    handlerMs_ = std::max(handlerMs_, clock_.nowMs());
-    timerRef(id).tag = tag;
-    if (enabled) {
-        startTimer(id);
-    } else {
-        stopTimer(id);
+        break;
+    case TimerId::Timer2:
+    case TimerId::Timer3:
+    case TimerId::Timer5:
+        countdown(id);
+        break;
     }
 }
 
@@ -160,24 +91,45 @@ void Engine::KPlaySound(const QString& name, bool synchronous) {
     }
     const int lengthMs = sounds_.play(name, synchronous);
     if (synchronous) {
-        handlerMs_ += lengthMs;
+        scheduler_.wait(lengthMs);
     }
 }
 
 void Engine::setScore(int score) {
     punktyTag_ = score;
     punktyCaption_ = QString::number(score);
+    Kursor_Na_Wynik();
+}
+
+void Engine::Kursor_Na_Wynik() {
     emit scoreChanged();
 }
 
-void Engine::setCell(int n, int code) {
+// While a ball is on its way, a change of the board waits for its arrival: a ball placed or
+// taken away meanwhile could stand in its way, or be counted twice.
+void Engine::afterTheMove(std::function<void()> change) {
+    if (timer(TimerId::Timer1).enabled) {
+        afterTheMove_.push_back(std::move(change));
+    } else {
+        change();
+    }
+}
+
+void Engine::runAfterTheMove() {
+    while (!afterTheMove_.empty() && !timer(TimerId::Timer1).enabled) {
+        const auto change = std::move(afterTheMove_.front());
+        afterTheMove_.pop_front();
+        change();
+    }
+}
+
+void Engine::showCell(int n, int code) {
     CellButton& b = cells_[n - 1];
     b.tag = code;
     b.glyph = code;
-    b.flat = false;
 }
 
-void Engine::setPreview(int place, int code) {
+void Engine::showPreview(int place, int code) {
     preview_[place - 1].tag = code;
     preview_[place - 1].glyph = code;
 }
@@ -216,14 +168,20 @@ void Engine::Uzup_Tab() {
 // Ends the game and starts the next one at once.
 void Engine::Restart() {
     kulkaAnim_.visible = false;
-    // A ball still on its way belongs to the old game; carrying on would drag a ball of the new
-    // one along.
-    stopTimer(TimerId::Timer1);
+    // A ball still on its way belongs to the old game, and so do the changes waiting for its
+    // arrival; carrying on would drag a ball of the new game along.
+    scheduler_.stop(TimerId::Timer1);
+    afterTheMove_.clear();
     clicksAllowed_ = true;
     // A cell still waiting for the vanish step is emptied now, so the step cannot take a ball
     // of the new game with it.
     for (CellButton& b : cells_) {
         b = CellButton{};
+    }
+    withdrawBonuses();
+    bonusRef(BonusId::Bonus5).flat = false;
+    for (TimerId id : {TimerId::Timer2, TimerId::Timer3, TimerId::Timer5}) {
+        scheduler_.tag(id) = 0;
     }
     punktyTag_ = 0;
     punktyCaption_ = QStringLiteral("0");

@@ -7,21 +7,27 @@
 // state queries below return and forwards its input to the entry points; it never changes
 // the game itself.
 //
-// - Input (a mouse-down, a click on a cell, the restart button) enters through the entry
-//   points. Each one first runs whatever came due (processDue), then handles the input at once
-//   or, while a synchronous sound is still holding the game, queues it for the moment the sound
-//   ends. Input and timer ticks are handled one at a time, in the order they happened.
-// - Time comes from the Clock. The engine's timers (Timer1 the 60 ms move animation, Timer4 the
-//   400 ms vanish step, ...) are plain data here: after every entry point the window asks
-//   msUntilNextEvent() and calls processDue() when that time has passed (one single-shot QTimer
-//   serves). Tests use a manual clock and call processDue() after moving it.
+// - Input (a mouse-down, a click on a cell or a bonus, the shell's buttons) enters through the
+//   entry points, and the engine's Scheduler decides when it runs: at once, or, while a
+//   synchronous sound still holds the game, when the sound and the input before it are done.
+//   Input and timer ticks are handled one at a time, in the order they happened.
+// - Time comes from the Clock. The five timers (Timer1 the 60 ms move animation, Timer4 the
+//   400 ms vanish step, Timer2, Timer3 and Timer5 the bonus countdowns) are plain data: after
+//   every entry point the window asks msUntilNextEvent() and calls processDue() when that time
+//   has passed (one single-shot QTimer serves). Tests use a manual clock.
 // - Sounds go out through the SoundPlayer, only while BSound is checked. A synchronous sound
 //   holds back clicks and ticks for its length; a timer started after it counts from its end.
+// - While a ball moves, nothing else changes the board: a bonus that would change it, or the
+//   end of the black balls, takes effect right after the ball has arrived and its line test or
+//   placing is done, in the order they came.
 // - Every entry point emits changed() once it has run, so the window repaints and reschedules;
 //   scoreChanged() follows every write of the score (the high-score marker follows it).
 
 #include "cells.h"
+#include "gamerecord.h"
+#include "grants.h"
 #include "route.h"
+#include "scheduler.h"
 #include "services.h"
 #include "workgrid.h"
 
@@ -44,7 +50,8 @@ struct CellButton {
 
 struct BonusButton {
     bool enabled = false;
-    bool flat = false;
+    bool flat = false;     // the delete bonus is armed
+    bool showHint = false; // its hint is shown; a grant switches it on for good
     int tag = 0;
     QString caption = QStringLiteral("???");
     int glyph = NoPicture;
@@ -59,27 +66,6 @@ struct Marker {
     int top = 0;
 };
 
-struct GameTimer {
-    bool enabled = false;
-    int tag = 0;
-    qint64 dueMs = 0; // when the next tick comes, while enabled
-};
-
-enum class TimerId { Timer1, Timer2, Timer3, Timer4, Timer5 };
-
-enum class BonusId {
-    Bonus1,
-    Bonus2,
-    Bonus3,
-    Bonus4,
-    Bonus5,
-    Bonus6,
-    Bonus7,
-    Bonus8,
-    Bonus9,
-    SuperBonus
-};
-
 class Engine : public QObject {
     Q_OBJECT
 
@@ -89,15 +75,35 @@ public:
     // Sets up the opening position: the first preview and its three balls on the board.
     void setUpBoard();
 
+    // Replaces the game by a stored one; a stored game comes back without selection, without a
+    // moving ball and without a pending vanish step.
+    void restore(const GameRecord& record);
+    GameRecord record() const;
+
+    // The captions of the hidden labels LBonus1 to LBonus9 (a language file may have replaced
+    // them), which a bonus button takes when it is earned.
+    void setBonusLabel(BonusId id, const QString& caption);
+
     // Input entry points.
     void SpeedButtonMouseDown(); // mouse-down on a cell, BHide, BRestart, BClose, Panel1, ProImage1
+    void Bonus5MouseDown();      // mouse-down on Bonus1, 2, 3, 5, 7 or 9
+    void SuperBonusMouseDown();
     void SpeedButtonClick(int n); // click on cell n (1 to 81)
+    void Bonus1Click();
+    void Bonus2Click();
+    void Bonus3Click();
+    void Bonus5Click();
+    void Bonus7Click();
+    void Bonus9Click();
+    void SuperBonusClick();
     void BRestartClick();
+    void BHideClick();
+    void BCloseClick();
     void setBSoundChecked(bool checked);
 
     // Time.
     void processDue();
-    int msUntilNextEvent() const; // -1 when nothing is pending
+    int msUntilNextEvent() const { return scheduler_.msUntilNextEvent(); }
 
     // State queries.
     const CellButton& cell(int n) const { return cells_[n - 1]; }
@@ -107,31 +113,33 @@ public:
     const Marker& KulkaAnim() const { return kulkaAnim_; }
     bool clicksAllowed() const { return clicksAllowed_; }
     const BonusButton& bonus(BonusId id) const { return bonuses_[static_cast<int>(id)]; }
-    const GameTimer& timer(TimerId id) const { return timers_[static_cast<int>(id)]; }
-
-    // Direct state changes, for restoring a position (and for tests): put code in cell n and
-    // show it; fill preview place 1 to 3; run or stop a timer with the given tag.
-    void setCell(int n, int code);
-    void setPreview(int place, int code);
-    void setTimer(TimerId id, bool enabled, int tag);
+    const GameTimer& timer(TimerId id) const { return scheduler_.timer(id); }
+    const UndoSnapshot& undoSnapshot() const { return undo_; }
 
 signals:
     void changed();
+    // Follows every write of the score: the high-score marker follows it.
     void scoreChanged();
+    // The boss key and the close button, in their turn.
+    void hideRequested();
+    void closeRequested();
 
 private:
     // Event handling (engine.cpp).
     void handleInput(std::function<void()> handler);
-    bool runNextDue(qint64 nowMs);
-    void startTimer(TimerId id);
-    void stopTimer(TimerId id);
-    GameTimer& timerRef(TimerId id) { return timers_[static_cast<int>(id)]; }
+    void onTick(TimerId id);
     void KPlaySound(const QString& name, bool synchronous = true);
     void setScore(int score);
+    void Kursor_Na_Wynik();
     void Restart();
+    void afterTheMove(std::function<void()> change);
+    void runAfterTheMove();
 
     // The board (engine.cpp).
     CellButton& button(int x, int y) { return cells_[cellNumber(x, y) - 1]; }
+    BonusButton& bonusRef(BonusId id) { return bonuses_[static_cast<int>(id)]; }
+    void showCell(int n, int code);
+    void showPreview(int place, int code);
     void pressOnly(int n);
     void releaseAll();
     int countEmpty(int limit) const;
@@ -154,14 +162,30 @@ private:
     void Nastepne();
     int chooseSpawnCell(int code);
 
+    // Bonuses (bonuses.cpp).
+    void grant(BonusId id);
+    void deleteClick(int n);
+    void clearCell(CellButton& b);
+    void countdown(TimerId id);
+    void showDeleteCharges();
+    BonusState bonusState() const;
+    void withdrawBonuses();
+    enum class GiveBack { Undo, Restore };
+    void giveBack(const BonusState& state, GiveBack how);
+
+    // Undo (undo.cpp).
+    void ZapiszCofnij();
+    void undo();
+
     Clock& clock_;
     Random& random_;
     SoundPlayer& sounds_;
+    Scheduler scheduler_;
 
     std::array<CellButton, CellCount> cells_{};
     std::array<CellButton, 3> preview_{};
     std::array<BonusButton, 10> bonuses_{};
-    std::array<GameTimer, 5> timers_{};
+    std::array<QString, 10> bonusLabels_;
     Marker kulkaAnim_;
     int punktyTag_ = 0;
     QString punktyCaption_ = QStringLiteral("Punkty");
@@ -175,10 +199,10 @@ private:
     int lastY_ = 0;
     int moveColour_ = 0;
     QString selectedName_;
+    UndoSnapshot undo_;
 
-    std::deque<std::function<void()>> held_; // input that came while a synchronous sound played
-    qint64 handlerMs_ = 0;                   // the time the running handler has reached
-    qint64 holdUntilMs_ = 0;                 // no event is handled before this
+    // Changes of the board asked for while a ball moves; they follow its arrival.
+    std::deque<std::function<void()>> afterTheMove_;
 };
 
 } // namespace gomki

@@ -33,6 +33,9 @@ bool Engine::Trafiony(int x, int y, int c) {
         total *= 2;
     }
     setScore(punktyTag_ + 2 * total);
+    for (BonusId id : grantsFor(raw)) {
+        grant(id);
+    }
     if (total == 0) {
         return false;
     }
@@ -40,7 +43,7 @@ bool Engine::Trafiony(int x, int y, int c) {
     if (raw > BigClearing) {
         KPlaySound(QStringLiteral("SoundClap"));
     }
-    startTimer(TimerId::Timer4);
+    scheduler_.start(TimerId::Timer4);
     return true;
 }
 
@@ -88,7 +91,7 @@ void Engine::Kulka_Trafiona(int x, int y) {
 
 // The cleared cells, still showing their balls, become empty tiles.
 void Engine::Timer4Timer() {
-    stopTimer(TimerId::Timer4);
+    scheduler_.stop(TimerId::Timer4);
     KPlaySound(QStringLiteral("SoundZnik"));
     for (CellButton& b : cells_) {
         if (b.flat) {

@@ -17,6 +17,10 @@ void Engine::SpeedButtonClick(int n) {
         }
         // The cells form one group of buttons: the clicked one goes down, any other comes up.
         pressOnly(n);
+        if (bonus(BonusId::Bonus5).flat) {
+            deleteClick(n);
+            return;
+        }
         if (cells_[n - 1].tag != Empty) {
             select(n);
             return;
@@ -62,31 +66,33 @@ bool Engine::Ruch(int from, int to) {
         workGrid_.set(fromX, fromY, moveColour_);
         return false;
     }
+    ZapiszCofnij();
     lastX_ = fromX;
     lastY_ = fromY;
     planner_.Sortuj_Droge();
     clicksAllowed_ = false;
-    timerRef(TimerId::Timer1).tag = 2;
-    startTimer(TimerId::Timer1);
+    scheduler_.tag(TimerId::Timer1) = 2;
+    scheduler_.start(TimerId::Timer1);
     return true;
 }
 
 // One step of the ball along its route per tick; the tick after the last step is the arrival.
 void Engine::Timer1Timer() {
-    GameTimer& t = timerRef(TimerId::Timer1);
-    if (t.tag < planner_.pathLen()) {
+    int& next = scheduler_.tag(TimerId::Timer1);
+    if (next < planner_.pathLen()) {
         kulkaAnim_.visible = false;
-        const Step step = planner_.path(t.tag);
+        const Step step = planner_.path(next);
         kulka_do(step.x, step.y);
-        ++t.tag;
+        ++next;
         return;
     }
     workGrid_.set(lastX_, lastY_, moveColour_);
-    stopTimer(TimerId::Timer1);
+    scheduler_.stop(TimerId::Timer1);
     clicksAllowed_ = true;
     if (!Trafiony(lastX_, lastY_, moveColour_)) {
         Nowe();
     }
+    runAfterTheMove();
 }
 
 void Engine::kulka_do(int x, int y) {

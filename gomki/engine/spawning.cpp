@@ -21,7 +21,7 @@ void Engine::Nastepne() {
     }
     for (int place = 1; place <= PreviewPlaces; ++place) {
         if (place <= empty) {
-            setPreview(place, random_.uniform(FirstColour, LastColour));
+            showPreview(place, random_.uniform(FirstColour, LastColour));
         } else {
             preview_[place - 1] = CellButton{};
         }
@@ -30,7 +30,7 @@ void Engine::Nastepne() {
 
 // Places the preview balls on random empty cells, then chooses the next preview.
 void Engine::Nowe() {
-    BonusButton& twoMoves = bonuses_[static_cast<int>(BonusId::Bonus3)];
+    BonusButton& twoMoves = bonusRef(BonusId::Bonus3);
     if (twoMoves.tag == BothSkipsPending) {
         twoMoves.tag = OneSkipPending;
         return;
@@ -48,7 +48,10 @@ void Engine::Nowe() {
         if (n == 0) {
             break;
         }
-        setCell(n, code);
+        showCell(n, code);
+        // A cell cleared by an earlier ball of this placing still waits for the vanish step;
+        // the ball placed there now keeps its place.
+        cells_[n - 1].flat = false;
         moveColour_ = code;
         if (spawnChecks_) {
             const int score = punktyTag_;

@@ -7,9 +7,22 @@
 #include "wavsounds.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+
+namespace {
+
+// The audio module lies next to the program in the build tree, and in the program's library
+// folder once installed.
+QString audioModule() {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QDir installed(programFolder.filePath(QStringLiteral(GOMKI_INSTALLED_AUDIO)));
+    return (installed.exists() ? installed : programFolder).filePath(QStringLiteral("gomki_audio"));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -19,8 +32,7 @@ int main(int argc, char* argv[]) {
 
     gomki::SteadyClock clock;
     gomki::SystemRandom random;
-    gomki::WavSounds sounds(QCoreApplication::applicationDirPath() +
-                            QStringLiteral("/gomki_audio"));
+    gomki::WavSounds sounds(audioModule());
     gomki::Engine engine(clock, random, sounds);
     gomki::TForm1 form(engine, QGuiApplication::primaryScreen()->geometry());
     form.show();

@@ -26,6 +26,16 @@ void preferX11OnWayland() {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
+// The eye pictures lie in the folder "data" next to the program, or, once it is installed, in
+// its installed data folder.
+QString pictureFolder() {
+    const QDir programFolder(QApplication::applicationDirPath());
+    const QString nextToProgram = programFolder.filePath(QStringLiteral("data"));
+    if (QDir(nextToProgram).exists())
+        return nextToProgram;
+    return QDir::cleanPath(programFolder.filePath(QStringLiteral(OKUVIS_INSTALLED_DATA)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -38,8 +48,7 @@ int main(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    const QString dataFolder =
-        QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("data"));
+    const QString dataFolder = pictureFolder();
     const QImage picture = okuvis::loadStartPicture(dataFolder, [](const QString& message) {
         QMessageBox::critical(nullptr, QStringLiteral("Okuvis"), message);
     });

@@ -2,16 +2,27 @@
 
 using namespace gomki;
 
-void EngineFixture::start(const QStringList& rows, const QList<int>& preview) {
+void EngineFixture::start(const QStringList& rows, const QList<int>& preview,
+                          const BonusState& bonuses, int score) {
     engine.setUpBoard();
+    GameRecord record;
+    record.board = boardOf(rows);
+    for (int place = 1; place <= 3; ++place) {
+        record.preview[place - 1] = preview.value(place - 1, 0);
+    }
+    record.bonuses = bonuses;
+    record.score = score;
+    engine.restore(record);
+    sounds.played.clear();
+}
+
+std::array<int, CellCount> EngineFixture::boardOf(const QStringList& rows) {
+    std::array<int, CellCount> board{};
     for (int n = 1; n <= CellCount; ++n) {
         const QChar c = rows[cellY(n) - 1][cellX(n) - 1];
-        engine.setCell(n, c == u'.' ? Empty : c == u'B' ? Black : c.digitValue());
+        board[n - 1] = c == u'.' ? Empty : c == u'B' ? Black : c.digitValue();
     }
-    for (int place = 1; place <= 3; ++place) {
-        engine.setPreview(place, preview.value(place - 1, 0));
-    }
-    sounds.played.clear();
+    return board;
 }
 
 QStringList EngineFixture::board() const {

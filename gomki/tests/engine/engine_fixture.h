@@ -14,8 +14,11 @@ struct EngineFixture {
     RecordingSounds sounds;
     gomki::Engine engine{clock, random, sounds};
 
-    // Sets up a game, then replaces its board and preview by the given ones.
-    void start(const QStringList& rows, const QList<int>& preview = {1, 1, 1});
+    // Sets up a game, then replaces it by a stored one with the given board, preview, bonuses
+    // and score.
+    void start(const QStringList& rows, const QList<int>& preview = {1, 1, 1},
+               const gomki::BonusState& bonuses = {}, int score = 0);
+    static std::array<int, gomki::CellCount> boardOf(const QStringList& rows);
     QStringList board() const;
 
     void click(const QString& cell);

@@ -98,9 +98,10 @@ void LinesTest::arrivalClearsLinesAndScores() {
     QFETCH(QString, score);
     QFETCH(QStringList, sounds);
     EngineFixture f;
-    f.start(board, {7, 7, 7});
-    f.engine.setTimer(TimerId::Timer2, triple, 180);
-    f.engine.setTimer(TimerId::Timer3, fourBall, 60);
+    BonusState running;
+    running[BonusState::TriplePoints] = triple ? 180 : 0;
+    running[BonusState::FourBalls] = fourBall ? 60 : 0;
+    f.start(board, {7, 7, 7}, running);
     f.click(from);
     f.click(to);
     f.advance(3000);

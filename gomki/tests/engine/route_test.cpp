@@ -181,7 +181,7 @@ void RouteTest::refusedMoveKeepsBallSelected() {
     QFETCH(QString, from);
     QFETCH(QString, to);
     EngineFixture f;
-    f.start(board, {3, 4, 5});
+    f.start(board, {3, 4, 5}, {}, 40);
     f.click(from);
     f.click(to);
     QCOMPARE(f.sounds.played, QStringList{QStringLiteral("SoundError")});
@@ -193,7 +193,7 @@ void RouteTest::refusedMoveKeepsBallSelected() {
     QVERIFY(f.engine.cell(f.cellOf(from)).down);
     QVERIFY(!f.engine.cell(f.cellOf(to)).down);
     QCOMPARE(f.engine.KNowy(1).tag, 3);
-    QCOMPARE(f.engine.punktyCaption(), QStringLiteral("Punkty"));
+    QCOMPARE(f.engine.score(), 40);
 }
 
 void RouteTest::clickOnAnotherBallMovesTheSelection() {
@@ -228,7 +228,7 @@ void RouteTest::clicksDuringTheMoveChangeNothing() {
     EngineFixture f;
     f.start({"1.......2", ".........", ".........", ".........", ".........", ".........",
              ".........", ".........", "........."},
-            {3, 3, 3});
+            {3, 3, 3}, {}, 40);
     f.click("11");
     f.click("51");
     f.advance(60);
@@ -237,7 +237,7 @@ void RouteTest::clicksDuringTheMoveChangeNothing() {
     QVERIFY(f.sounds.played.isEmpty());
     QVERIFY(!f.engine.KulkaAnim().visible);
     QCOMPARE(f.engine.cell(f.cellOf("91")).tag, 2);
-    QCOMPARE(f.engine.punktyCaption(), QStringLiteral("Punkty"));
+    QCOMPARE(f.engine.score(), 40);
     QCOMPARE(f.engine.KNowy(1).tag, 3);
     f.advance(4 * 60);
     QVERIFY(f.engine.clicksAllowed());

@@ -2,6 +2,7 @@
 // controls show.
 
 #include "engine.h"
+#include "fakes.h"
 #include "system_services.h"
 #include "tform1.h"
 
@@ -23,34 +24,12 @@ using namespace gomki;
 
 namespace {
 
-// Hands out the given draws in order, then the lowest value allowed.
-class ScriptedRandom : public Random {
-public:
-    std::deque<int> draws;
-    int uniform(int low, int high) override {
-        if (draws.empty())
-            return low;
-        const int v = draws.front();
-        draws.pop_front();
-        return qBound(low, v, high);
-    }
-};
-
-class RecordingSounds : public SoundPlayer {
-public:
-    QStringList played;
-    int play(const QString& name, bool) override {
-        played << name;
-        return 0;
-    }
-};
-
 // The engine and the window on a screen of the given width. The opening position is known:
 // the preview is red, brown, cyan; they land on cells 41, 1 and 81; the next preview is yellow,
 // magenta, green.
 struct Game {
     explicit Game(int screenWidth = 1024) {
-        random.draws = {1, 2, 3, 41, 1, 79, 4, 5, 6};
+        random.script = {1, 2, 3, 41, 1, 79, 4, 5, 6};
         engine = std::make_unique<Engine>(clock, random, sounds);
         form = std::make_unique<TForm1>(*engine, QRect(0, 0, screenWidth, screenWidth * 3 / 4));
     }
@@ -276,13 +255,15 @@ private slots:
         QVERIFY(red.red() > 120 && red.green() < 60);
         QVERIFY(!game.cell(41)->isChecked());
         QVERIFY(!game.control("KulkaAnim")->isVisibleTo(game.form.get()));
-        QCOMPARE(game.sounds.played, QStringList({"SoundClick", "SoundClick"}));
+        QCOMPARE(game.sounds.played, QStringList({"SoundClick (async)", "SoundClick (async)"}));
     }
 
     void aCompletedLineShowsFlatThenVanishesAndScores() {
         Game game;
+        GameRecord position = game.engine->record();
         for (int n : {37, 38, 39, 49})
-            game.engine->setCell(n, 1); // red, with the red ball of cell 41
+            position.board[n - 1] = 1; // red, with the red ball of cell 41
+        game.engine->restore(position);
         // What the line's cells show after each change the window has drawn.
         QList<QList<bool>> flatWithBall;
         connect(game.engine.get(), &Engine::changed, game.form.get(), [&] {
@@ -309,7 +290,9 @@ private slots:
     void clicksPlayTheirSoundsOnlyWhileSoundsAreOn_data() {
         QTest::addColumn<bool>("soundsOn");
         QTest::addColumn<QStringList>("played");
-        QTest::newRow("on") << true << QStringList({"SoundClick", "Sounderror", "SoundClick"});
+        QTest::newRow("on") << true
+                            << QStringList(
+                                   {"SoundClick (async)", "Sounderror", "SoundClick (async)"});
         QTest::newRow("off") << false << QStringList();
     }
     void clicksPlayTheirSoundsOnlyWhileSoundsAreOn() {
@@ -332,7 +315,7 @@ private slots:
         Game game;
         game.form->show();
         QTest::mouseClick(game.cell(41), Qt::LeftButton);
-        game.random.draws = {7, 7, 7, 5, 5, 5};
+        game.random.script = {7, 7, 7, 5, 5, 5};
         QTest::mouseClick(game.control("BRestart"), Qt::LeftButton);
         QCOMPARE(cellsWithBalls(game), QList<int>({5, 6, 7}));
         QVERIFY(!game.cell(41)->isChecked());

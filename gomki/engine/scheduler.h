@@ -1,0 +1,70 @@
+#pragma once
+
+#include "services.h"
+
+#include <array>
+#include <deque>
+#include <functional>
+
+namespace gomki {
+
+enum class TimerId { Timer1, Timer2, Timer3, Timer4, Timer5 };
+
+struct GameTimer {
+    bool enabled = false;
+    int tag = 0;
+    qint64 dueMs = 0; // when the next tick comes, while enabled
+};
+
+// The order in which the game's events are handled, as a window's message queue would hand
+// them over: one at a time, input before timer ticks, and nothing while a synchronous sound is
+// playing. The five timers are Timer1 (the 60 ms move animation), Timer2, Timer3 and Timer5 (the
+// 1000 ms bonus countdowns) and Timer4 (the 400 ms vanish step).
+//
+// Time is the clock's. A handler runs at a point of time that its synchronous sounds push on
+// (wait); the next event is not handled before that point, and a timer started in a handler
+// counts from it. The owner asks msUntilNextEvent() after every change and calls runDue() when
+// that time has come.
+class Scheduler {
+public:
+    using Handler = std::function<void()>;
+
+    // onTick runs the tick of a timer that came due.
+    Scheduler(Clock& clock, std::function<void(TimerId)> onTick);
+
+    // Runs what came due, then the input: at once, or, while a sound holds the game or other
+    // input still waits, after them.
+    void input(Handler handler);
+
+    // Runs every event due by now; true when any ran.
+    bool runDue();
+
+    // Milliseconds until the next event is due; -1 when nothing is pending.
+    int msUntilNextEvent() const;
+
+    const GameTimer& timer(TimerId id) const { return timers_[static_cast<int>(id)]; }
+    int& tag(TimerId id) { return timers_[static_cast<int>(id)].tag; }
+    // Enabling a running timer does not restart it.
+    void start(TimerId id);
+    void stop(TimerId id);
+
+    // The running handler goes on ms later (a synchronous sound).
+    void wait(int ms) { handlerMs_ += ms; }
+
+    // Puts the handler time at least at the clock's time, for a change made from outside a
+    // handler (setting up a position).
+    void catchUp();
+
+private:
+    bool runNextDue(qint64 nowMs);
+    void run(qint64 atMs, const Handler& handler);
+
+    Clock& clock_;
+    std::function<void(TimerId)> onTick_;
+    std::array<GameTimer, 5> timers_{};
+    std::deque<Handler> held_; // input that came while a synchronous sound played
+    qint64 handlerMs_ = 0;     // the time the running handler has reached
+    qint64 holdUntilMs_ = 0;   // no event is handled before this
+};
+
+} // namespace gomki
