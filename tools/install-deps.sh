@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: those that build and run the programs, and,
-# with --test, those the tests need too. Used by ./run and ./test.
+# with --test, those the tests need too; with --fuzz, clang and its libFuzzer for tools/fuzz.
+# Used by ./run and ./test.
 set -euo pipefail
 
 packages=(cmake g++ make libbenchmark-dev qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation
-          qt6-qpa-plugins)
+          qt6-qpa-plugins libxcb-xinput-dev)
 [[ ${1:-} == --test ]] && packages+=(xvfb xauth xdotool imagemagick)
+[[ ${1:-} == --fuzz ]] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
