@@ -4,6 +4,6 @@
 
 class FileStorage : public Storage {
 public:
-    std::optional<QByteArray> read(const QString& path, qint64 maxSize) override;
+    FileRead read(const QString& path, qint64 limit) override;
     bool write(const QString& path, const QByteArray& bytes) override;
 };

@@ -8,6 +8,7 @@
 #include "Texts.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 constexpr int SeriesLength = 10;
@@ -36,9 +37,11 @@ int add32(int a, int b) {
 }
 } // namespace
 
-Game::Game(const Ports& ports, const ProgramFolder& folder, const QStringList& arguments)
+Game::Game(const Ports& ports, const ProgramFolder& folder, const QStringList& arguments,
+           std::optional<CodePage> codePage)
     : m_clock(ports.clock), m_random(ports.random), m_sound(ports.sound), m_storage(ports.storage),
-      m_dialogs(ports.dialogs), m_window(ports.window), m_folder(folder), m_arguments(arguments) {}
+      m_dialogs(ports.dialogs), m_window(ports.window), m_folder(folder), m_arguments(arguments),
+      m_codePage(std::move(codePage)) {}
 
 QString Game::settingsPath() const {
     return QDir(m_folder.path).filePath(QStringLiteral("ustawienia.cfg"));
@@ -46,6 +49,14 @@ QString Game::settingsPath() const {
 
 QString Game::scoresPath() const {
     return QDir(m_folder.path).filePath(QStringLiteral("wyniki.dat"));
+}
+
+FileRead Game::readKept(const QString& path, qint64 limit) {
+    FileRead read = m_storage.read(path, limit);
+    if (read.status == FileRead::Missing && !m_folder.readOnlyPath.isEmpty())
+        read =
+            m_storage.read(QDir(m_folder.readOnlyPath).filePath(QFileInfo(path).fileName()), limit);
+    return read;
 }
 
 void Game::create() {
@@ -111,9 +122,11 @@ void Game::oneTimeInitialisation() {
     }
     m_settings = GameSettings{};
     if (!m_folder.readOnlyMedium) {
-        if (const auto bytes = m_storage.read(settingsPath(), SettingsFileSize))
-            decodeSettings(*bytes, m_settings);
-        else
+        // Only a missing file is made; one that cannot be read is left as it is.
+        const FileRead read = readKept(settingsPath(), SettingsFileLimit);
+        if (read.status == FileRead::Read)
+            decodeSettings(read.bytes, m_settings);
+        else if (read.status == FileRead::Missing)
             m_storage.write(settingsPath(), encodeSettings(m_settings));
     }
     m_checked.clear();
@@ -126,6 +139,7 @@ void Game::oneTimeInitialisation() {
 }
 
 void Game::gameStart(bool creating) {
+    ++m_gamesStarted;
     m_state.cheatUsed = 0;
     m_state.lineHeight = m_window.lineHeight();
     if (creating) {
@@ -196,9 +210,10 @@ void Game::squareClicked(int id) {
     m_window.stateChanged();
 }
 
-void Game::popupCommand(int squareId, int commandId) {
-    if (!popupAllowed(squareId) || !between(commandId, Command::FirstPopupColour,
-                                            Command::FirstPopupColour + m_settings.colourCount - 1))
+void Game::popupCommand(int squareId, int commandId, int game) {
+    if (game != m_gamesStarted || !popupAllowed(squareId) ||
+        !between(commandId, Command::FirstPopupColour,
+                 Command::FirstPopupColour + m_settings.colourCount - 1))
         return;
     m_state.guess[(squareId - 1) / Columns][(squareId - 1) % Columns] =
         commandId - (Command::FirstPopupColour - 1);
@@ -355,10 +370,17 @@ void Game::saveSettings() {
 void Game::showBestScores(int score, bool singleTable, bool cheatUsed) {
     if (m_folder.readOnlyMedium)
         return;
+    if (!m_codePage) {
+        // Names would read wrong and be written lost: the file is left alone.
+        m_dialogs.message(Texts::NoCodePage, Texts::BestScoresCaption, Icon::Error);
+        return;
+    }
     ScoreTables tables;
-    if (const auto bytes = m_storage.read(scoresPath(), ScoresFileLimit)) {
-        tables = decodeScores(*bytes);
-    } else if (m_storage.write(scoresPath(), encodeScores(defaultScoreTables()))) {
+    const FileRead read = readKept(scoresPath(), ScoresFileLimit);
+    if (read.status == FileRead::Read) {
+        tables = decodeScores(read.bytes, *m_codePage);
+    } else if (read.status == FileRead::Missing &&
+               m_storage.write(scoresPath(), encodeScores(defaultScoreTables(), *m_codePage))) {
         tables = defaultScoreTables();
     } else {
         m_dialogs.showBestScores(placeholderScoreTables());
@@ -366,8 +388,8 @@ void Game::showBestScores(int score, bool singleTable, bool cheatUsed) {
     }
     ScoreTable& table = singleTable ? tables.single : tables.series;
     if (qualifies(table, score)) {
-        insertScore(table, {tableName(m_dialogs.askName(), cheatUsed), score});
-        m_storage.write(scoresPath(), encodeScores(tables));
+        insertScore(table, {tableName(m_dialogs.askName(), cheatUsed, *m_codePage), score});
+        m_storage.write(scoresPath(), encodeScores(tables, *m_codePage));
     }
     m_dialogs.showBestScores(tables);
 }
@@ -379,11 +401,11 @@ bool Game::saveSeries(const SeriesRecord& record) {
 }
 
 void Game::loadSeries(const QString& path) {
-    const auto bytes = m_storage.read(path, SeriesFileSize);
-    if (!bytes)
+    const FileRead read = m_storage.read(path, SeriesFileLimit);
+    if (read.status == FileRead::Missing)
         return;
-    const auto record = decodeSeries(*bytes);
-    if (!record) {
+    const auto record = decodeSeries(read.bytes);
+    if (read.status == FileRead::Unreadable || !record) {
         m_dialogs.message(Texts::NotASeries, Texts::NotASeriesCaption, Icon::Warning);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodePage.h"
 #include "GameSettings.h"
 #include "GameState.h"
 #include "Ports.h"
@@ -15,14 +16,18 @@ struct SeriesRecord;
 // and every change is announced to the window, which draws the state.
 class Game {
 public:
-    Game(const Ports& ports, const ProgramFolder& folder, const QStringList& arguments);
+    // codePage: that of the scores file; without one, the best scores are neither read nor
+    // written.
+    Game(const Ports& ports, const ProgramFolder& folder, const QStringList& arguments,
+         std::optional<CodePage> codePage = CodePage::windows1250());
 
     // The main window's creation: the one-time initialisation and the first game start.
     void create();
     // param: keep-series (0/1) for a new game, the file name for loading a series by name.
     void command(int id, const QVariant& param = {});
-    // A colour chosen in the pop-up of a square.
-    void popupCommand(int squareId, int commandId);
+    // A colour chosen in the pop-up of a square that was opened during the given game (see
+    // gamesStarted); a choice made for a game that has ended since is dropped.
+    void popupCommand(int squareId, int commandId, int game);
     // Timer 1, once a second while it runs.
     void clockTick();
 
@@ -33,10 +38,15 @@ public:
     bool squareShown(int squareId) const;
     bool okShown(int row) const;
     bool popupAllowed(int squareId) const;
+    // Counts the games started in this run; the number of the game in progress.
+    int gamesStarted() const { return m_gamesStarted; }
     QString settingsPath() const;
     QString scoresPath() const;
 
 private:
+    // A file the program keeps: where it is written, or else where the program folder that
+    // cannot be written holds it.
+    FileRead readKept(const QString& path, qint64 limit);
     void oneTimeInitialisation();
     void gameStart(bool creating);
     void newGame(bool keepSeries);
@@ -66,7 +76,9 @@ private:
     Window& m_window;
     ProgramFolder m_folder;
     QStringList m_arguments;
+    std::optional<CodePage> m_codePage;
     bool m_argumentLoaded = false;
+    int m_gamesStarted = 0;
     GameState m_state;
     GameSettings m_settings;
     QSet<int> m_checked;

@@ -32,11 +32,20 @@ public:
     virtual void beep() = 0;
 };
 
+// What reading a file found: its bytes, no file at all, or something that is not a file the
+// program could have written (a folder, a device, a pipe, a file it may not read, or one larger
+// than the limit).
+struct FileRead {
+    enum Status { Read, Missing, Unreadable };
+    Status status = Missing;
+    QByteArray bytes;
+};
+
 class Storage {
 public:
     virtual ~Storage() = default;
-    // At most maxSize bytes of the file, or nothing when it cannot be opened.
-    virtual std::optional<QByteArray> read(const QString& path, qint64 maxSize) = 0;
+    // The whole file, if it is a regular file of at most limit bytes. Never waits for data.
+    virtual FileRead read(const QString& path, qint64 limit) = 0;
     // Writes the file whole or not at all.
     virtual bool write(const QString& path, const QByteArray& bytes) = 0;
 };

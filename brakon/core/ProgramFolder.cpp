@@ -12,7 +12,7 @@ ProgramFolder chooseProgramFolder(const QString& executableFolder, const QByteAr
         return {executableFolder, true};
     if (writable)
         return {executableFolder, false};
-    return {dataFolder, false};
+    return {dataFolder, false, executableFolder};
 }
 
 ProgramFolder locateProgramFolder(const QString& executableFolder) {

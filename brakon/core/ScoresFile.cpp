@@ -1,14 +1,14 @@
 #include "ScoresFile.h"
 
 #include <QList>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace {
 constexpr char Bel = '\x07';
 constexpr int MaxNameLength = 11;
 constexpr int MaxPointsLength = 5;
 constexpr int MaxTypedName = 10;
+// The most the five places of a points field hold.
+constexpr int MaxPoints = 99999;
 
 ScoreTable defaultTable() {
     return {{{QStringLiteral("Rudoro"), 5},
@@ -40,36 +40,32 @@ ScoreTables placeholderScoreTables() {
     return {table, table};
 }
 
-QByteArray toWindows1250(const QString& text) {
-    QByteArray bytes;
-    for (const char32_t codePoint : text.toUcs4()) {
-        QStringEncoder encoder("windows-1250");
-        const QByteArray one = encoder.encode(QString::fromUcs4(&codePoint, 1));
-        // The encoder marks what it cannot hold with SUB; a BEL would split the field.
-        const bool held = one.size() == 1 && (one[0] != '\x1a' || codePoint == 0x1a);
-        bytes.append(held && one[0] != Bel ? one[0] : '?');
-    }
+namespace {
+// The name as the file holds it; a BEL would split the field.
+QByteArray nameBytes(const QString& name, const CodePage& codePage) {
+    QByteArray bytes = codePage.encode(name, '?');
+    bytes.replace(Bel, '?');
     return bytes;
 }
+} // namespace
 
-QByteArray encodeScores(const ScoreTables& tables) {
+QByteArray encodeScores(const ScoreTables& tables, const CodePage& codePage) {
     QByteArray bytes;
     for (int k = 0; k < 10; ++k) {
         const ScoreEntry& entry = entryAt(tables, k);
-        bytes += toWindows1250(entry.name) + Bel + QByteArray::number(entry.points) + Bel;
+        bytes += nameBytes(entry.name, codePage) + Bel + QByteArray::number(entry.points) + Bel;
     }
     return bytes;
 }
 
-ScoreTables decodeScores(const QByteArray& bytes) {
+ScoreTables decodeScores(const QByteArray& bytes, const CodePage& codePage) {
     QList<QByteArray> fields = bytes.split(Bel);
     if (bytes.isEmpty() || bytes.endsWith(Bel))
         fields.removeLast(); // the empty piece after the last terminator
     ScoreTables tables = defaultScoreTables();
-    QStringDecoder decoder("windows-1250");
     for (int k = 0; k < 10 && 2 * k < fields.size(); ++k) {
         ScoreEntry& entry = entryAt(tables, k);
-        entry.name = QString(decoder.decode(fields[2 * k])).left(MaxNameLength);
+        entry.name = codePage.decode(fields[2 * k]).left(MaxNameLength);
         entry.points = 2 * k + 1 < fields.size()
                            ? fields[2 * k + 1].left(MaxPointsLength).toInt() // 0 if not a number
                            : 0;
@@ -77,7 +73,7 @@ ScoreTables decodeScores(const QByteArray& bytes) {
     return tables;
 }
 
-QString tableName(const QString& typed, bool cheatUsed) {
+QString tableName(const QString& typed, bool cheatUsed, const CodePage& codePage) {
     if (cheatUsed)
         return QStringLiteral("Oszust!");
     if (typed.isEmpty())
@@ -86,8 +82,7 @@ QString tableName(const QString& typed, bool cheatUsed) {
     QString first;
     for (const uint character : typed.toUcs4().mid(0, MaxTypedName))
         first.append(QChar::fromUcs4(character));
-    QStringDecoder decoder("windows-1250");
-    return decoder.decode(toWindows1250(first));
+    return codePage.decode(nameBytes(first, codePage));
 }
 
 bool qualifies(const ScoreTable& table, int score) {
@@ -101,5 +96,5 @@ void insertScore(ScoreTable& table, const ScoreEntry& entry) {
     for (int i = 4; i > p; --i)
         table[i] = table[i - 1];
     if (p < 5)
-        table[p] = entry;
+        table[p] = {entry.name, qMin(entry.points, MaxPoints)};
 }

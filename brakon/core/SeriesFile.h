@@ -16,6 +16,8 @@ struct SeriesRecord {
 };
 
 constexpr qint64 SeriesFileSize = 24;
+// Longer files are read for their first 24 bytes, up to a size no saved series reaches.
+constexpr qint64 SeriesFileLimit = 4096;
 
 QByteArray encodeSeries(const SeriesRecord& record);
 // Nothing for a file too short or with a game number, colour count, try count or repeats

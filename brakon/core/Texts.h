@@ -20,6 +20,10 @@ inline const QString WonCaption = QStringLiteral("BRAWO");
 inline const QString NotASeries =
     QStringLiteral("Wybrany plik nie jest zapisaną serią gier Brakon i nie został wczytany.");
 inline const QString NotASeriesCaption = QStringLiteral("Wczytaj grę");
+inline const QString NoCodePage =
+    QStringLiteral("Brak konwertera strony kodowej Windows-1250. Najlepsze wyniki nie mogą "
+                   "zostać odczytane ani zapisane.");
+inline const QString BestScoresCaption = QStringLiteral("Najlepsze wyniki");
 inline const QString HowToPlayCaption = QStringLiteral("Jak grać");
 inline const QString HowToPlay = QStringLiteral(
     "Gra polega na odgadnięciu kodu składającego się z 4 różnych kolorów. Poprzez klikanie na "

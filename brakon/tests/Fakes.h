@@ -34,10 +34,13 @@ struct FakeSound : Sound {
 struct FakeStorage : Storage {
     QMap<QString, QByteArray> files;
     QSet<QString> unwritable;
-    std::optional<QByteArray> read(const QString& path, qint64 maxSize) override {
+    QSet<QString> unreadable;
+    FileRead read(const QString& path, qint64 limit) override {
+        if (unreadable.contains(path) || files.value(path).size() > limit)
+            return {FileRead::Unreadable, {}};
         if (!files.contains(path))
-            return std::nullopt;
-        return files[path].left(maxSize);
+            return {FileRead::Missing, {}};
+        return {FileRead::Read, files[path]};
     }
     bool write(const QString& path, const QByteArray& bytes) override {
         if (path.isEmpty() || unwritable.contains(path))
@@ -122,7 +125,8 @@ struct Rig {
     void guess(const Row& colours) {
         const int row = game.state().row;
         for (int c = 0; c < Columns; ++c)
-            game.popupCommand(4 * row + c + 1, Command::FirstPopupColour - 1 + colours[c]);
+            game.popupCommand(4 * row + c + 1, Command::FirstPopupColour - 1 + colours[c],
+                              game.gamesStarted());
         game.command(Command::FirstOk + row);
     }
     void ticks(int count) {
@@ -130,6 +134,12 @@ struct Rig {
             game.clockTick();
     }
 };
+
+// The code page of the scores file; a platform without its converter fails here.
+inline const CodePage& cp1250() {
+    static const CodePage page = CodePage::windows1250().value();
+    return page;
+}
 
 inline const QString SettingsPath = QStringLiteral("/prog/ustawienia.cfg");
 inline const QString ScoresPath = QStringLiteral("/prog/wyniki.dat");

@@ -1,3 +1,4 @@
+#include "Fakes.h"
 #include "FileStorage.h"
 #include "ProgramFolder.h"
 #include "ScoresFile.h"
@@ -27,21 +28,21 @@ class FilesTest : public QObject {
     Q_OBJECT
 private slots:
     void defaultScoresFileIsThe86Bytes() {
-        const QByteArray bytes = encodeScores(defaultScoreTables());
+        const QByteArray bytes = encodeScores(defaultScoreTables(), cp1250());
         QCOMPARE(bytes, DefaultTable + DefaultTable);
         QCOMPARE(bytes.size(), 86);
-        QCOMPARE(decodeScores(bytes), defaultScoreTables());
+        QCOMPARE(decodeScores(bytes, cp1250()), defaultScoreTables());
     }
 
     void scoresFileKeepsPolishNamesAndMarksTheRest() {
         ScoreTables tables = defaultScoreTables();
         tables.single[0] = {QStringLiteral("Łucja"), 12345};
         tables.series[4] = {QStringLiteral("Zo\u00e8\u4e00\a"), -3};
-        const QByteArray bytes = encodeScores(tables);
+        const QByteArray bytes = encodeScores(tables, cp1250());
         QVERIFY(bytes.startsWith("\xa3"
                                  "ucja\a12345\a"));
         QVERIFY(bytes.endsWith("\aZo???\a-3\a"));
-        QCOMPARE(decodeScores(bytes).single[0], tables.single[0]);
+        QCOMPARE(decodeScores(bytes, cp1250()).single[0], tables.single[0]);
     }
 
     void damagedScoresFileReadsWhatItCan_data() {
@@ -70,7 +71,7 @@ private slots:
         QFETCH(ScoreEntry, first);
         QFETCH(ScoreEntry, second);
         QFETCH(ScoreEntry, last);
-        const ScoreTables tables = decodeScores(bytes);
+        const ScoreTables tables = decodeScores(bytes, cp1250());
         QCOMPARE(tables.single[0], first);
         QCOMPARE(tables.single[1], second);
         QCOMPARE(tables.series[4], last);
@@ -127,7 +128,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, cheat);
         QFETCH(QString, name);
-        QCOMPARE(::tableName(typed, cheat), name);
+        QCOMPARE(::tableName(typed, cheat, cp1250()), name);
     }
 
     void seriesFileIsSixLittleEndianIntegers() {
@@ -194,10 +195,10 @@ private slots:
         QTemporaryDir dir;
         FileStorage storage;
         const QString path = dir.filePath(QStringLiteral("wyniki.dat"));
-        QVERIFY(!storage.read(path, 100));
+        QCOMPARE(storage.read(path, 100).status, FileRead::Missing);
         QVERIFY(storage.write(path, "abcdef"));
-        QCOMPARE(storage.read(path, 4), std::optional<QByteArray>("abcd"));
-        QVERIFY(!storage.read(dir.path(), 100));
+        QCOMPARE(storage.read(path, 6).bytes, QByteArray("abcdef"));
+        QCOMPARE(storage.read(path, 5).status, FileRead::Unreadable);
         QVERIFY(!storage.write(QString(), "x"));
         QVERIFY(!storage.write(dir.filePath(QStringLiteral("missing/x.brs")), "x"));
     }

@@ -163,8 +163,8 @@ private slots:
         QCOMPARE(rig.game.state().guess[1], (Row{2, 1, 1, 1}));
         QVERIFY(!rig.game.popupAllowed(2));
         QVERIFY(rig.game.popupAllowed(8));
-        rig.game.popupCommand(2, 40035);
-        rig.game.popupCommand(8, 40039); // colour 5 is not in a 4-colour game
+        rig.game.popupCommand(2, 40035, rig.game.gamesStarted());
+        rig.game.popupCommand(8, 40039, rig.game.gamesStarted()); // not in a 4-colour game
         QCOMPARE(rig.game.state().guess[0], (Row{4, 4, 4, 4}));
         QCOMPARE(rig.game.state().guess[1][3], 1);
     }
@@ -214,7 +214,7 @@ private slots:
             {{{"Ola", 214}, {"Rudoro", 5}, {"Raver", 4}, {"Veviv", 3}, {"Zuvid", 2}}},
             defaultScoreTables().series};
         QCOMPARE(rig.dialogs.shownTables, QList<ScoreTables>{expected});
-        QCOMPARE(rig.storage.files.value(ScoresPath), encodeScores(expected));
+        QCOMPARE(rig.storage.files.value(ScoresPath), encodeScores(expected, cp1250()));
         QCOMPARE(rig.game.state().inProgress, 1);
         QCOMPARE(rig.game.state().row, 0);
         QCOMPARE(rig.game.state().points, 140);
@@ -339,7 +339,7 @@ private slots:
         Rig rig;
         rig.create();
         rig.game.command(Command::BestScores);
-        QCOMPARE(rig.storage.files.value(ScoresPath), encodeScores(defaultScoreTables()));
+        QCOMPARE(rig.storage.files.value(ScoresPath), encodeScores(defaultScoreTables(), cp1250()));
         QCOMPARE(rig.dialogs.shownTables, QList<ScoreTables>{defaultScoreTables()});
         const QByteArray odd = "Ala\a0\a";
         rig.storage.files[ScoresPath] = odd;

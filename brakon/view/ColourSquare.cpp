@@ -55,6 +55,8 @@ void ColourSquare::showPopup(const QPoint& at) {
         QAction* action = popup.addAction(QString::fromUtf8(colours[n - 1].popupEntry));
         action->setData(Command::FirstPopupColour + n - 1);
     }
+    // A time-out may start a new game while the pop-up is open.
+    const int game = m_game.gamesStarted();
     if (const QAction* chosen = popup.exec(at))
-        m_game.popupCommand(m_id, chosen->data().toInt());
+        m_game.popupCommand(m_id, chosen->data().toInt(), game);
 }
