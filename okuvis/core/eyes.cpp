@@ -2,8 +2,10 @@
 
 namespace okuvis {
 
-Eyes::Eyes(Cursor& cursor, Timer& tmreyes, Timer& tim2) : cursor_(cursor), tim2_(tim2) {
-    tmreyes.start(10, [this] { tmreyesTimer(); });
+Eyes::Eyes(Cursor& cursor, Timer& tmreyes, Timer& tim2, Timer& safety)
+    : cursor_(cursor), tmreyes_(tmreyes), tim2_(tim2), safety_(safety) {
+    motionReported_ = cursor_.watchMotion([this] { pointerMoved(); });
+    startTracking();
 }
 
 void Eyes::setClientSize(int width, int height) {
@@ -14,23 +16,54 @@ void Eyes::requestRedraw() {
     tim2_.start(1, [this] { tim2Timer(); });
 }
 
+void Eyes::pointerMoved() {
+    movedSinceTick_ = true;
+    if (!tracking_)
+        startTracking();
+}
+
+void Eyes::startTracking() {
+    tracking_ = true;
+    safety_.stop();
+    tmreyes_.start(TrackingInterval, [this] { tmreyesTimer(); });
+}
+
 void Eyes::tmreyesTimer() {
-    const QPoint screen = cursor_.screenPosition();
-    if (screen == lastCursor_)
-        return;
-    lastCursor_ = screen;
-    DrawPupils(cursor_.toClient(screen));
+    const bool moved = follow();
+    if (motionReported_ && !moved && !movedSinceTick_) {
+        tracking_ = false;
+        tmreyes_.stop();
+        safety_.start(SafetyInterval, [this] { safetyTimer(); });
+    }
+    movedSinceTick_ = false;
+}
+
+void Eyes::safetyTimer() {
+    if (follow())
+        startTracking();
 }
 
 void Eyes::tim2Timer() {
     tim2_.stop();
-    DrawPupils(cursor_.toClient(cursor_.screenPosition()));
+    DrawPupils(cursor_.toClient(cursor_.screenPosition()), true);
 }
 
-void Eyes::DrawPupils(QPoint client) {
-    pupils_ =
+bool Eyes::follow() {
+    const QPoint screen = cursor_.screenPosition();
+    if (screen == lastCursor_)
+        return false;
+    lastCursor_ = screen;
+    DrawPupils(cursor_.toClient(screen), false);
+    return true;
+}
+
+void Eyes::DrawPupils(QPoint client, bool always) {
+    const Pupils placed =
         placePupils(geometry_, static_cast<float>(client.x()), static_cast<float>(client.y()));
-    emit pupilsChanged();
+    const bool moved = !pupils_ || !drawnAlike(*pupils_, placed);
+    pupils_ = placed;
+    if (moved || always)
+        emit pupilsChanged();
 }
 
 } // namespace okuvis

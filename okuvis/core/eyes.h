@@ -1,14 +1,21 @@
 #pragma once
 
 // The eyes' state without a window: the pupil geometry, the pupils as last drawn, their colour
-// and the two timers. The eyes window shows what pupils() returns, over its picture, and
-// repaints on pupilsChanged().
+// and the timers. The eyes window shows what pupils() returns, over its picture, and repaints
+// on pupilsChanged().
 //
-// - tmreyes ticks every 10 ms from construction on; it reads the cursor and redraws only when
-//   the cursor's screen position differs from the one of the last redraw (LastCursor), so a
-//   still cursor costs one read per tick.
+// - tmreyes, the tracking tick, every 10 ms: it reads the cursor and, when the cursor's screen
+//   position differs from the one of the last redraw (LastCursor), places the pupils towards
+//   it. Where the cursor reports its motion, the tick runs only while the cursor moves: it
+//   starts at the first motion and stops at a tick that finds the cursor where it was with no
+//   motion reported since the tick before. Where it does not, the tick runs for good.
+// - safety, the slow read, every 500 ms while the tick is stopped: a cursor moved without
+//   reported motion (by a program, or unseen behind a grab) is drawn and restarts the tick.
 // - tim2 is the one-shot redraw: requestRedraw() starts it, its first tick draws the pupils
 //   towards the cursor (LastCursor unchanged) and stops it; several requests give one redraw.
+//
+// pupilsChanged() comes only when a pupil is drawn elsewhere than before (at a whole pixel, see
+// Pupil::drawnAt), and on every redraw of tim2, which follows changes of the picture or colour.
 
 #include "pupils.h"
 #include "services.h"
@@ -24,7 +31,10 @@ class Eyes : public QObject {
     Q_OBJECT
 
 public:
-    Eyes(Cursor& cursor, Timer& tmreyes, Timer& tim2);
+    static constexpr int TrackingInterval = 10;
+    static constexpr int SafetyInterval = 500;
+
+    Eyes(Cursor& cursor, Timer& tmreyes, Timer& tim2, Timer& safety);
 
     // The client size changed: recompute where the eyes and pupils are.
     void setClientSize(int width, int height);
@@ -42,12 +52,24 @@ signals:
     void pupilsChanged();
 
 private:
+    void pointerMoved();
+    void startTracking();
     void tmreyesTimer();
+    void safetyTimer();
     void tim2Timer();
-    void DrawPupils(QPoint client);
+    // Reads the cursor and, where it moved since the last redraw, draws the pupils towards it;
+    // true when it had moved.
+    bool follow();
+    void DrawPupils(QPoint client, bool always);
 
     Cursor& cursor_;
+    Timer& tmreyes_;
     Timer& tim2_;
+    Timer& safety_;
+    // Whether the cursor reports motion, so that the tick may stop.
+    bool motionReported_ = false;
+    bool tracking_ = false;
+    bool movedSinceTick_ = false;
     PupilGeometry geometry_;
     std::optional<Pupils> pupils_;
     QPoint lastCursor_;

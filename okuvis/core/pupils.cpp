@@ -31,4 +31,9 @@ Pupils placePupils(const PupilGeometry& geometry, float targetX, float targetY) 
             placePupil(geometry, geometry.RightEyeX, geometry.EyeY, targetX, targetY)};
 }
 
+bool drawnAlike(const Pupils& a, const Pupils& b) {
+    return a.left.drawnAt() == b.left.drawnAt() && a.right.drawnAt() == b.right.drawnAt() &&
+           a.left.radiusX == b.left.radiusX && a.left.radiusY == b.left.radiusY;
+}
+
 } // namespace okuvis

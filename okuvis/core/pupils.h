@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointF>
 
 namespace okuvis {
@@ -15,17 +16,23 @@ struct PupilGeometry {
 
 PupilGeometry pupilGeometry(int width, int height);
 
-// One pupil: a filled ellipse around its centre with the given half-axes.
+// One pupil: a filled ellipse around its centre with the given half-axes. It is drawn at whole
+// pixels, centred on drawnAt(), its centre rounded to the nearest pixel corner.
 struct Pupil {
     QPointF centre;
     float radiusX = 0;
     float radiusY = 0;
+
+    QPoint drawnAt() const { return centre.toPoint(); }
 };
 
 struct Pupils {
     Pupil left;
     Pupil right;
 };
+
+// Whether both pupils are drawn at the same pixels in a and b.
+bool drawnAlike(const Pupils& a, const Pupils& b);
 
 // The pupil of the eye centred at (eyeX, eyeY) looking at the target: its centre lies on the
 // ellipse of the pupil's own half-axes around the point 5 pixels right of and 10 below the eye

@@ -1,7 +1,8 @@
 #pragma once
 
-// Stand-ins for the outside world: a cursor put where the test wants it, timers that tick only
-// when told to, and a user who answers the colour dialog as scripted.
+// Stand-ins for the outside world: a cursor put where the test wants it, which reports its
+// motion or must be polled, timers that tick only when told to, and a user who answers the
+// colour dialog as scripted.
 
 #include "services.h"
 
@@ -23,6 +24,22 @@ public:
         return position;
     }
     QPoint toClient(QPoint screen) const override { return screen - windowOrigin; }
+
+    // Whether motion is reported; set before the eyes are made.
+    bool reportsMotion = false;
+    bool watchMotion(std::function<void()> onMotion) override {
+        onMotion_ = std::move(onMotion);
+        return reportsMotion;
+    }
+    // A pointing device moves the cursor: reported where motion is.
+    void move(QPoint to) {
+        position = to;
+        if (reportsMotion)
+            onMotion_();
+    }
+
+private:
+    std::function<void()> onMotion_;
 };
 
 class FakeTimer : public Timer {

@@ -58,7 +58,8 @@ int main(int argc, char* argv[]) {
     okuvis::WidgetCursor cursor;
     okuvis::QtTimer tmreyes;
     okuvis::QtTimer tim2;
-    okuvis::Eyes eyes(cursor, tmreyes, tim2);
+    okuvis::QtTimer safety;
+    okuvis::Eyes eyes(cursor, tmreyes, tim2, safety);
     okuvis::ShapedForm form(eyes, picture, okuvis::screenTwipsPerPixel());
     cursor.setWindow(&form);
     okuvis::EyeMenu menu(eyes, form, dataFolder);

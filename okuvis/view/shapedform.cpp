@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <QWindow>
 
+#include <cmath>
+
 namespace okuvis {
 
 namespace {
@@ -18,14 +20,20 @@ QRegion eyeMask(const EyeRegion& region) {
         .united(QRegion(QPolygon(region.right), Qt::OddEvenFill));
 }
 
-// The pixels an ellipse can touch, its antialiased edge included.
+// Half the size of a pupil's picture: room for the ellipse, its outline and its antialiased edge.
+QPoint pictureHalf(const Pupil& pupil) {
+    return {static_cast<int>(std::ceil(pupil.radiusX + 1)),
+            static_cast<int>(std::ceil(pupil.radiusY + 1))};
+}
+
+// Where a pupil's picture goes: centred on the pixel corner the pupil is drawn at.
+QRect pupilBox(const Pupil& pupil) {
+    const QPoint half = pictureHalf(pupil);
+    return {pupil.drawnAt() - half, QSize(2 * half.x(), 2 * half.y())};
+}
+
 QRegion pupilArea(const Pupils& pupils) {
-    QRegion area;
-    for (const Pupil& pupil : {pupils.left, pupils.right}) {
-        const QPointF half(pupil.radiusX + 1, pupil.radiusY + 1);
-        area += QRectF(pupil.centre - half, pupil.centre + half).toAlignedRect();
-    }
-    return area;
+    return QRegion(pupilBox(pupils.left)) + pupilBox(pupils.right);
 }
 
 QColor colour(Rgb rgb) {
@@ -76,15 +84,29 @@ void ShapedForm::paintEvent(QPaintEvent*) {
     const std::optional<Pupils>& pupils = eyes_.pupils();
     if (!pupils)
         return;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(colour(eyes_.PupilColor()));
-    painter.setBrush(colour(eyes_.PupilColor()));
+    if (pupilPicture_.isNull() || pupilPictureColour_ != eyes_.PupilColor())
+        preparePupil(pupils->left);
     for (const Pupil& pupil : {pupils->left, pupils->right})
-        painter.drawEllipse(pupil.centre, pupil.radiusX, pupil.radiusY);
+        painter.drawPixmap(pupilBox(pupil).topLeft(), pupilPicture_);
+}
+
+void ShapedForm::preparePupil(const Pupil& pupil) {
+    const QPoint half = pictureHalf(pupil);
+    const qreal ratio = devicePixelRatioF();
+    pupilPicture_ = QPixmap(QSize(2 * half.x(), 2 * half.y()) * ratio);
+    pupilPicture_.setDevicePixelRatio(ratio);
+    pupilPicture_.fill(Qt::transparent);
+    pupilPictureColour_ = eyes_.PupilColor();
+    QPainter painter(&pupilPicture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour(pupilPictureColour_));
+    painter.setBrush(colour(pupilPictureColour_));
+    painter.drawEllipse(QPointF(half), pupil.radiusX, pupil.radiusY);
 }
 
 void ShapedForm::resizeEvent(QResizeEvent*) {
     eyes_.setClientSize(width(), height());
+    pupilPicture_ = QPixmap();
 }
 
 void ShapedForm::mousePressEvent(QMouseEvent* event) {

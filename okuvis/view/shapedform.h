@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pupils.h"
+#include "services.h"
 #include "twips.h"
 
 #include <QImage>
@@ -39,9 +41,14 @@ protected:
 
 private:
     void pupilsChanged();
+    // Draws the picture of a pupil of this size in the pupils' colour, to be copied where
+    // the pupils go until the colour or the size changes.
+    void preparePupil(const Pupil& pupil);
 
     Eyes& eyes_;
     QPixmap picture_;
+    QPixmap pupilPicture_;
+    Rgb pupilPictureColour_ = 0;
     // Where the pupils were last painted: a redraw repaints only there and where they go.
     QRegion pupilArea_;
     // Set while the window follows the mouse itself, where the platform has no window move of

@@ -13,4 +13,8 @@ QPoint WidgetCursor::toClient(QPoint screen) const {
     return window_ ? window_->mapFromGlobal(screen) : screen;
 }
 
+bool WidgetCursor::watchMotion(std::function<void()> onMotion) {
+    return motion_.start(std::move(onMotion));
+}
+
 } // namespace okuvis

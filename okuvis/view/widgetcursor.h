@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pointermotion.h"
 #include "services.h"
 
 class QWidget;
@@ -12,9 +13,11 @@ public:
     void setWindow(const QWidget* window) { window_ = window; }
     QPoint screenPosition() const override;
     QPoint toClient(QPoint screen) const override;
+    bool watchMotion(std::function<void()> onMotion) override;
 
 private:
     const QWidget* window_ = nullptr;
+    PointerMotion motion_;
 };
 
 } // namespace okuvis

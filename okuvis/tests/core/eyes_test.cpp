@@ -1,4 +1,6 @@
-// The tracking tick redraws only when the cursor moved; the one-shot redraw draws once.
+// The tracking tick redraws only when the cursor moved and a pupil with it; where motion is
+// reported it runs only while the cursor moves, and a slow read catches what is not reported.
+// The one-shot redraw draws once.
 
 #include "eyes.h"
 #include "fakes.h"
@@ -13,15 +15,21 @@ namespace {
 
 // The eyes of a default-size window whose client area starts at (300, 200) on the screen.
 struct Fixture {
-    Fixture() {
+    explicit Fixture(bool motionReported = false) {
         cursor.windowOrigin = QPoint(300, 200);
-        eyes.setClientSize(201, 199);
+        cursor.reportsMotion = motionReported;
+        eyes = std::make_unique<Eyes>(cursor, tmreyes, tim2, safety);
+        eyes->setClientSize(201, 199);
+        redraws = std::make_unique<QSignalSpy>(eyes.get(), &Eyes::pupilsChanged);
     }
+    int redrawCount() const { return static_cast<int>(redraws->count()); }
+
     FakeCursor cursor;
     FakeTimer tmreyes;
     FakeTimer tim2;
-    Eyes eyes{cursor, tmreyes, tim2};
-    QSignalSpy redraws{&eyes, &Eyes::pupilsChanged};
+    FakeTimer safety;
+    std::unique_ptr<Eyes> eyes;
+    std::unique_ptr<QSignalSpy> redraws;
 };
 
 } // namespace
@@ -30,70 +38,166 @@ class EyesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void trackingTicksEveryTenMillisecondsFromTheStart_data() {
+        QTest::addColumn<bool>("motionReported");
+        QTest::newRow("motion reported") << true;
+        QTest::newRow("cursor polled") << false;
+    }
     void trackingTicksEveryTenMillisecondsFromTheStart() {
-        Fixture f;
+        QFETCH(bool, motionReported);
+        Fixture f(motionReported);
         QVERIFY(f.tmreyes.running);
         QCOMPARE(f.tmreyes.intervalMs, 10);
         QVERIFY(!f.tim2.running);
+        QVERIFY(!f.safety.running);
     }
 
     void aCursorRestingAtTheScreenOriginLeavesNoPupils() {
         Fixture f;
         for (int i = 0; i < 5; ++i)
             f.tmreyes.tick();
-        QVERIFY(!f.eyes.pupils());
-        QCOMPARE(f.redraws.count(), 0);
+        QVERIFY(!f.eyes->pupils());
+        QCOMPARE(f.redrawCount(), 0);
     }
 
-    void aStillCursorIsReadEachTickAndNeverRedrawn() {
+    void aPolledStillCursorIsReadEachTickAndNeverRedrawn() {
         Fixture f;
         f.cursor.position = QPoint(1300, 299);
         f.tmreyes.tick();
-        QCOMPARE(f.redraws.count(), 1);
+        QCOMPARE(f.redrawCount(), 1);
         f.cursor.reads = 0;
         for (int i = 0; i < 100; ++i)
             f.tmreyes.tick();
         QCOMPARE(f.cursor.reads, 100);
-        QCOMPARE(f.redraws.count(), 1);
+        QCOMPARE(f.redrawCount(), 1);
+        QVERIFY(f.tmreyes.running);
+        QVERIFY(!f.safety.running);
     }
 
-    void aMoveOfOnePixelRedrawsOnTheNextTick() {
-        Fixture f;
+    void withMotionReportedTheTickStopsWhenTheCursorRests() {
+        Fixture f(true);
         f.cursor.position = QPoint(1300, 299);
         f.tmreyes.tick();
-        f.cursor.position = QPoint(1301, 299);
+        QCOMPARE(f.redrawCount(), 1);
+        QVERIFY(f.tmreyes.running);
+        // Motion reported without a new position (a device pushing at the screen's edge) keeps
+        // the tick going; a tick with neither stops it and starts the slow read.
+        f.cursor.move(QPoint(1300, 299));
         f.tmreyes.tick();
-        QCOMPARE(f.redraws.count(), 2);
-        QCOMPARE(f.eyes.LastCursor(), QPoint(1301, 299));
+        QVERIFY(f.tmreyes.running);
+        f.tmreyes.tick();
+        QVERIFY(!f.tmreyes.running);
+        QVERIFY(f.safety.running);
+        QCOMPARE(f.safety.intervalMs, 500);
+        f.cursor.reads = 0;
+        for (int i = 0; i < 10; ++i)
+            f.safety.tick();
+        QCOMPARE(f.cursor.reads, 10);
+        QCOMPARE(f.redrawCount(), 1);
+        QVERIFY(!f.tmreyes.running);
+    }
+
+    void motionRestartsTheTickAndMovesThePupilsAsPollingWould() {
+        Fixture reported(true);
+        Fixture polled;
+        reported.tmreyes.tick(); // at the origin: nothing to draw, the tick stops
+        QVERIFY(!reported.tmreyes.running);
+        const QList<QPoint> path{{1300, 299}, {1290, 320}, {700, 900}, {351, 300}, {350, 300},
+                                 {0, 0},      {40, 2000},  {40, 2000}, {900, 10}};
+        for (const QPoint& to : path) {
+            for (Fixture* f : {&reported, &polled}) {
+                f->cursor.move(to);
+                f->tmreyes.tick();
+            }
+            QVERIFY(reported.tmreyes.running);
+            QVERIFY(!reported.safety.running);
+            QCOMPARE(reported.eyes->LastCursor(), polled.eyes->LastCursor());
+            QCOMPARE(reported.eyes->pupils()->left.centre, polled.eyes->pupils()->left.centre);
+            QCOMPARE(reported.eyes->pupils()->right.centre, polled.eyes->pupils()->right.centre);
+            QCOMPARE(reported.redrawCount(), polled.redrawCount());
+        }
+    }
+
+    void aCursorMovedWithoutMotionIsCaughtByTheSlowRead() {
+        Fixture f(true);
+        f.cursor.position = QPoint(1300, 299);
+        f.tmreyes.tick();
+        f.tmreyes.tick();
+        QVERIFY(!f.tmreyes.running);
+        // Moved by a program, or while another program held the pointer.
+        f.cursor.position = QPoint(-200, 299);
+        f.safety.tick();
+        QCOMPARE(f.redrawCount(), 2);
+        QCOMPARE(f.eyes->LastCursor(), QPoint(-200, 299));
+        QVERIFY(f.tmreyes.running);
+        QVERIFY(!f.safety.running);
+        // The tick goes on while the cursor keeps moving, reported or not.
+        f.cursor.position = QPoint(-300, 299);
+        f.tmreyes.tick();
+        QVERIFY(f.tmreyes.running);
+        f.tmreyes.tick();
+        QVERIFY(!f.tmreyes.running);
+        QVERIFY(f.safety.running);
+    }
+
+    void aMoveRedrawsOnlyWhereAPupilIsDrawnElsewhere_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<bool>("redrawn");
+        // The client area starts at (300, 200); the eye centres are at (50.25, 99.5) and
+        // (150.75, 99.5) in it.
+        QTest::newRow("one pixel, far to the right")
+            << QPoint(1300, 299) << QPoint(1301, 299) << false;
+        QTest::newRow("further along the eyes' height")
+            << QPoint(1300, 299) << QPoint(2300, 299) << false;
+        QTest::newRow("one pixel across the left eye's centre")
+            << QPoint(350, 300) << QPoint(351, 300) << true;
+        QTest::newRow("from the right to below") << QPoint(1300, 299) << QPoint(350, 2000) << true;
+    }
+    void aMoveRedrawsOnlyWhereAPupilIsDrawnElsewhere() {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(bool, redrawn);
+        Fixture f;
+        f.cursor.position = from;
+        f.tmreyes.tick();
+        QCOMPARE(f.redrawCount(), 1);
+        f.cursor.position = to;
+        f.tmreyes.tick();
+        QCOMPARE(f.eyes->LastCursor(), to);
+        QCOMPARE(f.redrawCount(), redrawn ? 2 : 1);
     }
 
     void pupilsLookAtTheCursorInClientPixels() {
         Fixture f;
         f.cursor.position = QPoint(1300, 299); // client (1000, 99)
         f.tmreyes.tick();
-        QVERIFY(f.eyes.pupils());
-        QCOMPARE(qRound(f.eyes.pupils()->left.centre.x() * 100), 7535);
-        QCOMPARE(qRound(f.eyes.pupils()->right.centre.x() * 100), 17585);
+        QVERIFY(f.eyes->pupils());
+        QCOMPARE(qRound(f.eyes->pupils()->left.centre.x() * 100), 7535);
+        QCOMPARE(qRound(f.eyes->pupils()->right.centre.x() * 100), 17585);
+        QCOMPARE(f.eyes->pupils()->left.drawnAt(), QPoint(75, 109));
     }
 
     void requestsBeforeTheOneShotTickGiveOneRedraw() {
         Fixture f;
         f.cursor.position = QPoint(400, 300);
         f.tmreyes.tick();
-        f.eyes.requestRedraw();
-        f.eyes.requestRedraw();
+        f.eyes->requestRedraw();
+        f.eyes->requestRedraw();
         QVERIFY(f.tim2.running);
         QCOMPARE(f.tim2.intervalMs, 1);
-        f.cursor.position = QPoint(410, 300);
+        // The pupils stay where they were drawn: the picture or colour is what changed.
         f.tim2.tick();
         f.tim2.tick();
         QVERIFY(!f.tim2.running);
-        QCOMPARE(f.redraws.count(), 2);
-        // The one-shot redraw looks at the cursor but leaves the tracking tick's memory alone,
-        // so the next tracking tick redraws as well.
-        QCOMPARE(f.eyes.LastCursor(), QPoint(400, 300));
-        f.tmreyes.tick();
-        QCOMPARE(f.redraws.count(), 3);
+        QCOMPARE(f.redrawCount(), 2);
+        // The one-shot redraw looks at the cursor but leaves the tracking tick's memory alone.
+        f.cursor.position = QPoint(1300, 299);
+        f.eyes->requestRedraw();
+        f.tim2.tick();
+        QCOMPARE(f.redrawCount(), 3);
+        QCOMPARE(f.eyes->pupils()->left.drawnAt(), QPoint(75, 109));
+        QCOMPARE(f.eyes->LastCursor(), QPoint(400, 300));
     }
 };
 

@@ -39,7 +39,8 @@ struct Fixture {
     FakeCursor cursor;
     FakeTimer tmreyes;
     FakeTimer tim2;
-    Eyes eyes{cursor, tmreyes, tim2};
+    FakeTimer safety;
+    Eyes eyes{cursor, tmreyes, tim2, safety};
     FakeMenuServices services;
     std::unique_ptr<FrmMenu> menu;
 };

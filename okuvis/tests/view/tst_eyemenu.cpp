@@ -56,7 +56,8 @@ struct Menu {
     FakeCursor cursor;
     FakeTimer tmreyes;
     FakeTimer tim2;
-    Eyes eyes{cursor, tmreyes, tim2};
+    FakeTimer safety;
+    Eyes eyes{cursor, tmreyes, tim2, safety};
     std::unique_ptr<ShapedForm> form;
     std::unique_ptr<EyeMenu> menu;
 };

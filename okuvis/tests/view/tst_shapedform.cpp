@@ -37,7 +37,8 @@ struct Window {
     FakeCursor cursor;
     FakeTimer tmreyes;
     FakeTimer tim2;
-    Eyes eyes{cursor, tmreyes, tim2};
+    FakeTimer safety;
+    Eyes eyes{cursor, tmreyes, tim2, safety};
     std::unique_ptr<ShapedForm> form;
 };
 
