@@ -1,5 +1,6 @@
 #include "route.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace gomki {
@@ -22,7 +23,7 @@ constexpr int Attempts = 4;
 } // namespace
 
 void RoutePlanner::clearPath() {
-    path_.fill(Step{});
+    std::fill(path_.begin(), path_.end(), Step{});
     pathLen_ = 1;
 }
 
@@ -40,7 +41,7 @@ bool RoutePlanner::walk(int fromX, int fromY, int toX, int toY) {
         idz_do(waypoints_[waypointIdx_].x, waypoints_[waypointIdx_].y);
     }
     // A walk longer than the table cannot be replayed, so it counts as no route at all.
-    if (pathLen_ > PathCapacity + 1) {
+    if (pathLen_ - 1 > pathCapacity()) {
         moveFailed_ = true;
     }
     return !moveFailed_;
@@ -149,7 +150,7 @@ bool RoutePlanner::doszedl(int x, int y) {
 }
 
 void RoutePlanner::virtualkulka_do(int x, int y) {
-    if (pathLen_ <= PathCapacity) {
+    if (pathLen_ <= pathCapacity()) {
         path_[pathLen_] = {x, y};
     }
     ++pathLen_;

@@ -3,6 +3,7 @@
 #include "workgrid.h"
 
 #include <array>
+#include <vector>
 
 namespace gomki {
 
@@ -22,7 +23,9 @@ public:
     static constexpr int PathCapacity = 1000;
     static constexpr int WaypointCapacity = 18;
 
-    explicit RoutePlanner(const WorkGrid& grid) : grid_(grid) {}
+    // The path table holds `capacity` entries; a walk that needs more is refused.
+    explicit RoutePlanner(const WorkGrid& grid, int capacity = PathCapacity)
+        : grid_(grid), path_(capacity + 1) {}
 
     // Forgets the recorded walk.
     void clearPath();
@@ -50,11 +53,12 @@ private:
     void joinStraight(bool rows);
     void compact();
     bool free(int x, int y) const { return grid_.Sprawdz_poz(x, y); }
+    int pathCapacity() const { return static_cast<int>(path_.size()) - 1; }
 
     const WorkGrid& grid_;
     std::array<Step, WaypointCapacity + 1> waypoints_{}; // indexed 1 to 18
     int waypointIdx_ = 1;
-    std::array<Step, PathCapacity + 1> path_{}; // indexed 1 to 1000
+    std::vector<Step> path_; // indexed 1 to the capacity
     // Next index of the walk; it may run past the table, whose entries then go unrecorded and
     // the move is refused.
     int pathLen_ = 1;

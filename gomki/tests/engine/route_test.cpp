@@ -16,6 +16,8 @@ private slots:
     void clickOnAnotherBallMovesTheSelection();
     void emptyCellWithoutSelectionIsRefused();
     void clicksDuringTheMoveChangeNothing();
+    void walkLongerThanThePathTableIsRefused_data();
+    void walkLongerThanThePathTableIsRefused();
 };
 
 void RouteTest::cellNamesAndBoundsFollowTheBoard() {
@@ -93,12 +95,15 @@ void RouteTest::ballTravelsTheWalkersRoute_data() {
         << "35"
         << "39"
         << "35 25 26 27 28 29 39";
-    // The walk crosses its own track; cutting from the first visit of a cell to its last keeps
-    // the detour below the start cell that a cut at the first revisit would drop.
+    // The walker goes up to row 8 and along it, is stuck at the ball in 88, goes round the whole
+    // board and comes back along the bottom row through the ball's own cell. Cutting from the
+    // first visit of a cell to its last keeps the way it took at the end, 49 59 58; a cut at the
+    // first revisit (the 49 that starts the second leg) would keep its first step, 49 48 58.
     QTest::newRow("loop cut at the last visit")
-        << QStringList{open, "1........", open, open, "2....1...", open, open, open, open} << "15"
-        << "21"
-        << "15 16 26 25 24 23 22 21";
+        << QStringList{open, open, open, open, open, open, "........1", ".......1.", "...2.1..."}
+        << "49"
+        << "98"
+        << "49 59 58 68 78 79 89 99 98";
     // The columns stage straightens the walk round the ball up column 5.
     QTest::newRow("columns joined")
         << QStringList{open, open, open, open, open, open, ".....1...", open, ".....2..."} << "69"
@@ -243,6 +248,31 @@ void RouteTest::clicksDuringTheMoveChangeNothing() {
     QVERIFY(f.engine.clicksAllowed());
     QCOMPARE(f.engine.cell(f.cellOf("51")).tag, 1);
     QCOMPARE(f.board().join(QString()).count(u'3'), 3);
+}
+
+void RouteTest::walkLongerThanThePathTableIsRefused_data() {
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the walk fills the table") << 9 << true;
+    QTest::newRow("one entry more than the table") << 8 << false;
+}
+
+// From 11 to 51 on an empty board the walk records nine entries, 11 11 21 21 31 31 41 41 51,
+// as each leg starts again on the cell where the one before ended. A table too short keeps
+// what fits; it is no larger than its capacity, so a write past it would be caught by the
+// address sanitizer.
+void RouteTest::walkLongerThanThePathTableIsRefused() {
+    QFETCH(int, capacity);
+    QFETCH(bool, accepted);
+    const WorkGrid grid;
+    RoutePlanner planner(grid, capacity);
+    planner.clearPath();
+    QCOMPARE(planner.walk(1, 1, 5, 1), accepted);
+    QCOMPARE(planner.pathLen(), 10);
+    const Step walk[] = {{1, 1}, {1, 1}, {2, 1}, {2, 1}, {3, 1}, {3, 1}, {4, 1}, {4, 1}, {5, 1}};
+    for (int i = 1; i <= capacity; ++i) {
+        QCOMPARE(planner.path(i), walk[i - 1]);
+    }
 }
 
 QTEST_GUILESS_MAIN(RouteTest)
