@@ -111,6 +111,9 @@ void Engine::showDeleteCharges() {
 
 void Engine::Bonus1Click() {
     handleInput([this] {
+        if (!bonus(BonusId::Bonus1).enabled) {
+            return;
+        }
         bonusRef(BonusId::Bonus1).enabled = false;
         afterTheMove([this] { Nowe(); });
     });
@@ -118,6 +121,9 @@ void Engine::Bonus1Click() {
 
 void Engine::Bonus2Click() {
     handleInput([this] {
+        if (!bonus(BonusId::Bonus2).enabled) {
+            return;
+        }
         Nastepne();
         bonusRef(BonusId::Bonus2).enabled = false;
     });
@@ -125,6 +131,9 @@ void Engine::Bonus2Click() {
 
 void Engine::Bonus3Click() {
     handleInput([this] {
+        if (!bonus(BonusId::Bonus3).enabled) {
+            return;
+        }
         BonusButton& b = bonusRef(BonusId::Bonus3);
         b.tag = TwoMovesSpent;
         b.enabled = false;
@@ -134,6 +143,9 @@ void Engine::Bonus3Click() {
 // Arms the delete bonus when there are at least two balls to shoot at.
 void Engine::Bonus5Click() {
     handleInput([this] {
+        if (!bonus(BonusId::Bonus5).enabled) {
+            return;
+        }
         int balls = 0;
         for (const CellButton& c : cells_) {
             if (c.tag != Empty && ++balls == 2) {
@@ -177,6 +189,9 @@ void Engine::deleteClick(int n) {
 // multipliers.
 void Engine::Bonus7Click() {
     handleInput([this] {
+        if (!bonus(BonusId::Bonus7).enabled) {
+            return;
+        }
         BonusButton& b = bonusRef(BonusId::Bonus7);
         const int colour = b.tag;
         b.tag = 0;
@@ -211,6 +226,9 @@ void Engine::clearCell(CellButton& c) {
 
 void Engine::SuperBonusClick() {
     handleInput([this] {
+        if (!bonus(BonusId::SuperBonus).enabled) {
+            return;
+        }
         using enum BonusId;
         for (BonusId id :
              {Bonus1, Bonus2, Bonus3, Bonus9, Bonus4, Bonus5, Bonus6, Bonus7, Bonus8}) {

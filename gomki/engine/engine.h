@@ -89,6 +89,7 @@ public:
     void Bonus5MouseDown();      // mouse-down on Bonus1, 2, 3, 5, 7 or 9
     void SuperBonusMouseDown();
     void SpeedButtonClick(int n); // click on cell n (1 to 81)
+    // A bonus that is not available ignores its click, as its disabled button would.
     void Bonus1Click();
     void Bonus2Click();
     void Bonus3Click();

@@ -17,6 +17,9 @@ void Engine::ZapiszCofnij() {
 
 void Engine::Bonus9Click() {
     handleInput([this] {
+        if (!bonus(BonusId::Bonus9).enabled) {
+            return;
+        }
         bonusRef(BonusId::Bonus9).enabled = false;
         afterTheMove([this] { undo(); });
     });

@@ -1,6 +1,9 @@
 #include "tform1.h"
 
+#include "centring.h"
 #include "engine.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +14,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
+#include <QVariant>
 
 namespace gomki {
 
@@ -62,10 +66,12 @@ TForm1::TForm1(Engine& engine, const QRect& screen, QWidget* parent)
     }
 
     setFixedSize(792, 545);
-    move(screen.center() - rect().center());
     adaptToScreen(screen);
+    if (!(windowState() & Qt::WindowMaximized))
+        centreOn(this, screen);
 
     engine_.setUpBoard();
+    handBonusLabelsToEngine();
     setWindowTitle(titleText());
 
     wake_.setSingleShot(true);
@@ -99,16 +105,51 @@ void TForm1::connectInput() {
                        static_cast<QWidget*>(bClose_), static_cast<QWidget*>(panel1_),
                        static_cast<QWidget*>(proImage1_)})
         w->installEventFilter(this);
+    for (QToolButton* bonus : bonuses_)
+        bonus->installEventFilter(this);
+    const std::pair<BonusId, void (Engine::*)()> clicks[] = {
+        {BonusId::Bonus1, &Engine::Bonus1Click},        {BonusId::Bonus2, &Engine::Bonus2Click},
+        {BonusId::Bonus3, &Engine::Bonus3Click},        {BonusId::Bonus5, &Engine::Bonus5Click},
+        {BonusId::Bonus7, &Engine::Bonus7Click},        {BonusId::Bonus9, &Engine::Bonus9Click},
+        {BonusId::SuperBonus, &Engine::SuperBonusClick}};
+    for (const auto& [id, click] : clicks)
+        connect(bonusButton(id), &QToolButton::clicked, &engine_, click);
     connect(bSound_, &QCheckBox::toggled, &engine_, &Engine::setBSoundChecked);
-    // The boss key: the whole game goes to its taskbar button and comes back as it was.
-    connect(bHide_, &QPushButton::clicked, this, &QWidget::showMinimized);
+    connect(bHide_, &QPushButton::clicked, &engine_, &Engine::BHideClick);
     connect(bRestart_, &QPushButton::clicked, &engine_, &Engine::BRestartClick);
-    connect(bClose_, &QPushButton::clicked, this, &QWidget::close);
+    connect(bClose_, &QPushButton::clicked, &engine_, &Engine::BCloseClick);
+    // The boss key: the whole game goes to its taskbar button and comes back as it was.
+    connect(&engine_, &Engine::hideRequested, this, &QWidget::showMinimized);
+    connect(&engine_, &Engine::closeRequested, this, &QWidget::close);
+}
+
+QToolButton* TForm1::bonusButton(BonusId id) const {
+    return bonuses_[static_cast<std::size_t>(id)];
+}
+
+// The engine names a bonus from its hidden label when the bonus is earned.
+void TForm1::handBonusLabelsToEngine() {
+    const std::pair<BonusId, const char*> labels[] = {
+        {BonusId::Bonus1, "LBonus1"}, {BonusId::Bonus2, "LBonus2"}, {BonusId::Bonus3, "LBonus3"},
+        {BonusId::Bonus5, "LBonus5"}, {BonusId::Bonus7, "LBonus7"}, {BonusId::Bonus9, "LBonus9"}};
+    for (const auto& [id, name] : labels)
+        engine_.setBonusLabel(id, findChild<QLabel*>(QLatin1String(name))->text());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
+    if (watched == bonusButton(BonusId::SuperBonus)) {
+        engine_.SuperBonusMouseDown();
+        return false;
+    }
+    if (std::find(bonuses_.begin(), bonuses_.end(), watched) != bonuses_.end()) {
+        // The timed bonuses are not clicked; the others sound as they go down.
+        if (watched != bonusButton(BonusId::Bonus4) && watched != bonusButton(BonusId::Bonus6) &&
+            watched != bonusButton(BonusId::Bonus8))
+            engine_.Bonus5MouseDown();
+        return false;
+    }
     engine_.SpeedButtonMouseDown();
     // The banner and its panel do nothing else; the press must not reach the panel a second time.
     return watched == panel1_ || watched == proImage1_;
@@ -142,6 +183,10 @@ void TForm1::showState() {
         button->setEnabled(state.enabled);
         if (static_cast<BonusId>(i) != BonusId::SuperBonus)
             button->setText(state.caption);
+        if (button->autoRaise() != state.flat)
+            button->setAutoRaise(state.flat);
+        // A hint shows once a grant has switched it on; a language file may have changed it.
+        button->setToolTip(state.showHint ? button->property(HintProperty).toString() : QString());
         showGlyph(button, bonusGlyphs_[i], state.glyph);
     }
     punkty_->setText(engine_.punktyCaption());

@@ -19,6 +19,10 @@ class QToolButton;
 namespace gomki {
 
 class Engine;
+enum class BonusId;
+
+// The hint a bonus button shows once a grant has switched its hints on.
+inline constexpr char HintProperty[] = "hint";
 
 // The main window of gomki: the board, the preview, the score, the bonus column, the high-score
 // table and the shell's own buttons. It draws the engine's state after every change and hands
@@ -52,6 +56,8 @@ private:
     void adaptToScreen(const QRect& screen);
 
     void connectInput();
+    QToolButton* bonusButton(BonusId id) const;
+    void handBonusLabelsToEngine();
     void showState();
     void schedule();
     void showGlyph(QToolButton* button, int& shown, int glyph);

@@ -3,6 +3,8 @@
 
 #include "tform1.h"
 
+#include "grants.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -212,20 +214,31 @@ void TForm1::createBonusColumn() {
     struct Spot {
         const char* name;
         QRect geometry;
+        const char* hint;
     };
-    // In the order of the engine's bonus identifiers.
+    // In the order of the engine's bonus identifiers. The timed bonuses run by themselves and
+    // are not for clicking.
     const Spot spots[] = {
-        {"Bonus1", {680, 24, 95, 35}},  {"Bonus2", {680, 71, 95, 35}},
-        {"Bonus3", {680, 118, 95, 35}}, {"Bonus4", {680, 325, 95, 35}},
-        {"Bonus5", {680, 277, 95, 35}}, {"Bonus6", {680, 373, 95, 35}},
-        {"Bonus7", {680, 214, 95, 50}}, {"Bonus8", {680, 424, 95, 49}},
-        {"Bonus9", {680, 165, 95, 35}}, {"SuperBonus", {672, 488, 110, 49}},
+        {"Bonus1", {680, 24, 95, 35}, ""},
+        {"Bonus2", {680, 71, 95, 35}, ""},
+        {"Bonus3", {680, 118, 95, 35}, ""},
+        {"Bonus4", {680, 325, 95, 35}, "Punkty x3 !!!"},
+        {"Bonus5", {680, 277, 95, 35}, ""},
+        {"Bonus6", {680, 373, 95, 35}, "Wystarczą 4 gomki, a nie pięć !!!"},
+        {"Bonus7", {680, 214, 95, 50}, ""},
+        {"Bonus8", {680, 424, 95, 49}, "Czarna Zastępuje Każdy Kolor !!!"},
+        {"Bonus9", {680, 165, 95, 35}, ""},
+        {"SuperBonus", {672, 488, 110, 49}, "Masz Wszystkie Bonusy !!!"},
     };
     for (std::size_t i = 0; i < bonuses_.size(); ++i) {
         QToolButton* b = speedButton(this, QLatin1String(spots[i].name), spots[i].geometry);
         b->setEnabled(false);
         b->setIconSize(pictures_.size());
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setProperty(HintProperty, QString::fromUtf8(spots[i].hint));
+        const auto id = static_cast<BonusId>(i);
+        const bool timed = id == BonusId::Bonus4 || id == BonusId::Bonus6 || id == BonusId::Bonus8;
+        b->setCursor(timed ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
         bonuses_[i] = b;
     }
     bonuses_.back()->setText(QStringLiteral("Super Bonus !!!"));

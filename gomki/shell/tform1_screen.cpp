@@ -66,7 +66,6 @@ void TForm1::adaptToScreen(const QRect& screen) {
     windowFont.setPointSize(9);
     setFont(scaled(windowFont));
     setFixedSize(scaled(width()), scaled(height()));
-    move(screen.center() - rect().center());
     scaleChildren(this);
     scalePercent_ = 80;
 

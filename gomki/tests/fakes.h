@@ -12,8 +12,9 @@
 
 class ManualClock : public gomki::Clock {
 public:
+    explicit ManualClock(qint64 start = 1000) : now(start) {}
     qint64 nowMs() const override { return now; }
-    qint64 now = 1000;
+    qint64 now;
 };
 
 // Hands out the scripted values in order; once they run out, the lowest value allowed.

@@ -61,6 +61,39 @@ QString EngineFixture::followMove() {
     }
 }
 
+QStringList EngineFixture::rows(std::initializer_list<std::pair<int, QString>> changed) {
+    QStringList board(BoardSide, QStringLiteral("........."));
+    for (const auto& [row, text] : changed) {
+        board[row - 1] = text;
+    }
+    return board;
+}
+
+QStringList EngineFixture::cross(int left, int right, int up, int upLeft) {
+    QStringList board(BoardSide, QStringLiteral("........."));
+    const auto put = [&board](int x, int y) { board[y - 1][x - 1] = u'1'; };
+    for (int i = 1; i <= left; ++i) {
+        put(5 - i, 5);
+    }
+    for (int i = 1; i <= right; ++i) {
+        put(5 + i, 5);
+    }
+    for (int i = 1; i <= up; ++i) {
+        put(5, 5 - i);
+    }
+    for (int i = 1; i <= upLeft; ++i) {
+        put(5 - i, 5 - i);
+    }
+    put(5, 9);
+    return board;
+}
+
+void EngineFixture::move(const QString& from, const QString& to) {
+    click(from);
+    click(to);
+    followMove();
+}
+
 int EngineFixture::cellOf(const QString& xy) {
     return cellNumber(xy[0].digitValue(), xy[1].digitValue());
 }

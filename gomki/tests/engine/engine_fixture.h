@@ -26,6 +26,14 @@ struct EngineFixture {
     // The cells the ball stood on, tick by tick, until it arrived (start cell first).
     QString followMove();
 
+    // An empty board but for the given rows (1 to 9).
+    static QStringList rows(std::initializer_list<std::pair<int, QString>> changed);
+    // Red balls round the empty cell (5, 5): so many to its left and right in row 5, above it in
+    // column 5 and up-left on its diagonal; a red ball at (5, 9) can move up into (5, 5).
+    static QStringList cross(int left, int right, int up, int upLeft);
+    // Sends the ball at `from` to `to` and lets it arrive.
+    void move(const QString& from, const QString& to);
+
     static int cellOf(const QString& xy);
     static QString nameOf(int n);
 };

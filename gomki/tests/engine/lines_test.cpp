@@ -18,13 +18,7 @@ namespace {
 
 const QString open = QStringLiteral(".........");
 
-QStringList rows(std::initializer_list<std::pair<int, QString>> changed) {
-    QStringList board(9, open);
-    for (const auto& [row, text] : changed) {
-        board[row - 1] = text;
-    }
-    return board;
-}
+const auto rows = EngineFixture::rows;
 
 } // namespace
 
