@@ -27,7 +27,7 @@ BENCHMARK_CAPTURE(searchAllMonths, found, QStringLiteral("Jana"));
 BENCHMARK_CAPTURE(searchAllMonths, not_found, QStringLiteral("Zbigniew"));
 
 void namesOf31December(benchmark::State& state) {
-    const QDir folder = shippedData().locate();
+    const QList<QDir> folder = shippedData().locate();
     for (auto _ : state)
         benchmark::DoNotOptimize(nomidar::NamesForDate(folder, 31, 12));
 }

@@ -4,7 +4,7 @@
 
 namespace nomidar {
 
-CalendarPick::CalendarPick(QDir folder) : folder_(std::move(folder)) {}
+CalendarPick::CalendarPick(QList<QDir> folder) : folder_(std::move(folder)) {}
 
 void CalendarPick::pick(const QDate& date) {
     date_ = date;

@@ -10,7 +10,7 @@ namespace nomidar {
 class CalendarPick {
 public:
     // folder: the data folder the main window found at start.
-    explicit CalendarPick(QDir folder);
+    explicit CalendarPick(QList<QDir> folder);
 
     void pick(const QDate& date);
 
@@ -18,7 +18,7 @@ public:
     QString namesText() const { return namesText_; }
 
 private:
-    QDir folder_;
+    QList<QDir> folder_;
     QDate date_;
     QString namesText_;
 };

@@ -6,17 +6,18 @@ namespace nomidar {
 
 namespace {
 
-// The 256 characters of the code page, in byte order. The platform's converter is asked once;
-// every later decoding is a look-up in this table.
+// The 256 characters of the code page, in byte order, or an empty text where the platform has
+// no converter for it. The converter is asked once; every later decoding is a look-up.
 const QString& codePage() {
     static const QString table = [] {
         QByteArray bytes(256, '\0');
         for (int b = 0; b < 256; ++b)
             bytes[b] = static_cast<char>(b);
         QStringDecoder decoder("windows-1250");
+        if (!decoder.isValid())
+            return QString();
         const QString decoded = decoder.decode(bytes);
-        // Without a converter for the code page, ASCII still reads right.
-        return decoded.size() == 256 ? decoded : QString::fromLatin1(bytes);
+        return decoded.size() == 256 ? decoded : QString();
     }();
     return table;
 }
@@ -37,8 +38,13 @@ template <class Change> QString changeCase(QStringView text, Change change) {
 
 } // namespace
 
+bool cp1250Available() {
+    return !codePage().isEmpty();
+}
+
 QString decodeCp1250(QByteArrayView bytes) {
     const QString& table = codePage();
+    Q_ASSERT(!table.isEmpty());
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i)
         text[i] = table[static_cast<uchar>(bytes[i])];

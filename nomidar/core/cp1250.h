@@ -6,7 +6,12 @@
 
 namespace nomidar {
 
-// The month files are Windows-1250 text; inside the program every text is a QString.
+// Whether the platform has a converter for the Windows-1250 code page. Without one no month file
+// can be read right: the program says so and reads none.
+bool cp1250Available();
+
+// The month files are Windows-1250 text; inside the program every text is a QString. Only where
+// the code page is available.
 QString decodeCp1250(QByteArrayView bytes);
 
 // Letter case by the rules of the Windows-1250 code page, Polish letters included: a character

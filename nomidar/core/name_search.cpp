@@ -1,11 +1,12 @@
 #include "name_search.h"
 
 #include "cp1250.h"
+#include "month_file.h"
 #include "month_table.h"
 #include "record_reader.h"
 #include "texts.h"
 
-#include <QFile>
+#include <QBuffer>
 
 namespace nomidar {
 
@@ -46,11 +47,20 @@ void NameSearch::run(const QString& name) {
 }
 
 bool NameSearch::searchMonth(const QString& key, int month) {
-    const Month& table = monthTable(month);
-    QFile file(dataFolder_.locate().filePath(table.file));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes =
+        readMonthFile(dataFolder_.locate(), monthTable(month).file);
+    if (!bytes)
         return false;
-    RecordReader reader(file);
+    lines_ << monthMatches(*bytes, key, monthTable(month));
+    return true;
+}
+
+QStringList monthMatches(const QByteArray& monthFile, const QString& key, const Month& table) {
+    QBuffer buffer;
+    buffer.setData(monthFile);
+    buffer.open(QIODevice::ReadOnly);
+    RecordReader reader(buffer);
+    QStringList lines;
     int position = 0;
     while (const std::optional<Record> record = reader.next()) {
         ++position;
@@ -61,11 +71,11 @@ bool NameSearch::searchMonth(const QString& key, int month) {
         const QString line =
             signedNumber(isNumber ? day : position) + QLatin1Char(' ') + table.genitive;
         if (upperCp1250(record->first) == key)
-            lines_ << line;
+            lines << line;
         if (upperCp1250(record->second) == key)
-            lines_ << line;
+            lines << line;
     }
-    return true;
+    return lines;
 }
 
 } // namespace nomidar

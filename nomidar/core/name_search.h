@@ -1,5 +1,6 @@
 #pragma once
 
+#include "month_table.h"
 #include "services.h"
 
 #include <QString>
@@ -28,5 +29,8 @@ private:
     QStringList lines_;
     QString message_;
 };
+
+// The result lines of one month file's bytes for a key already in upper case, in file order.
+QStringList monthMatches(const QByteArray& monthFile, const QString& key, const Month& month);
 
 } // namespace nomidar

@@ -1,10 +1,11 @@
 #include "namedays.h"
 
 #include "cp1250.h"
+#include "month_file.h"
 #include "month_table.h"
 #include "record_reader.h"
 
-#include <QFile>
+#include <QBuffer>
 
 namespace nomidar {
 
@@ -14,13 +15,18 @@ QString ProperName(const QString& text) {
     return upperCp1250(QStringView(text).left(1)) + lowerCp1250(QStringView(text).mid(1));
 }
 
-Names NamesForDate(const QDir& folder, int day, int month) {
+Names NamesForDate(const QList<QDir>& folders, int day, int month) {
     if (day < 1 || month < 1 || month > 12)
         return {};
-    QFile file(folder.filePath(monthTable(month).file));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    RecordReader reader(file);
+    const std::optional<QByteArray> bytes = readMonthFile(folders, monthTable(month).file);
+    return bytes ? namesOfDay(*bytes, day) : Names{};
+}
+
+Names namesOfDay(const QByteArray& monthFile, int day) {
+    QBuffer buffer;
+    buffer.setData(monthFile);
+    buffer.open(QIODevice::ReadOnly);
+    RecordReader reader(buffer);
     std::optional<Record> record;
     for (int count = 1; count <= day; ++count) {
         record = reader.next();

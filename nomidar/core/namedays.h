@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
+#include <QList>
 #include <QString>
 
 namespace nomidar {
@@ -19,8 +21,12 @@ struct Names {
 };
 
 // The names of a day (1 to 31) and month (1 to 12), capitalised for display, taken from the
-// day-th record of the month's file in folder; the day field of the record is not looked at.
-// A missing file, or one with fewer records, gives empty names.
-Names NamesForDate(const QDir& folder, int day, int month);
+// day-th record of the month's file in the first of the folders that holds it; the day field of
+// the record is not looked at. A missing or unreadable file, or one with fewer records, gives
+// empty names.
+Names NamesForDate(const QList<QDir>& folders, int day, int month);
+
+// The same, from the bytes of a month file.
+Names namesOfDay(const QByteArray& monthFile, int day);
 
 } // namespace nomidar

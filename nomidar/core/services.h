@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QList>
 
 namespace nomidar {
 
@@ -15,11 +16,12 @@ public:
     virtual QDateTime now() const = 0;
 };
 
-// Finds the folder of the month files. Finding it may change the process's current directory.
+// Finds the folders that may hold the month files, in the order they are looked in. Finding
+// them may change the process's current directory.
 class DataFolder {
 public:
     virtual ~DataFolder() = default;
-    virtual QDir locate() = 0;
+    virtual QList<QDir> locate() = 0;
 };
 
 } // namespace nomidar

@@ -5,11 +5,11 @@ namespace nomidar {
 ProgramDataFolder::ProgramDataFolder(QString programFolder, QString installedData)
     : programFolder_(std::move(programFolder)), installedData_(std::move(installedData)) {}
 
-QDir ProgramDataFolder::locate() {
-    const QString nextToProgram = QStringLiteral("data");
-    if (QDir::setCurrent(programFolder_) && QDir(nextToProgram).exists())
-        return QDir(nextToProgram);
-    return QDir(QDir(programFolder_).filePath(installedData_));
+QList<QDir> ProgramDataFolder::locate() {
+    QDir::setCurrent(programFolder_);
+    const QDir program(programFolder_);
+    return {program, QDir(program.filePath(QStringLiteral("data"))),
+            QDir(program.filePath(installedData_))};
 }
 
 } // namespace nomidar

@@ -17,7 +17,7 @@ public:
     Today(const Clock& clock, DataFolder& dataFolder);
 
     // The data folder found at start; the calendar reads its files from here.
-    const QDir& folder() const { return folder_; }
+    const QList<QDir>& folder() const { return folder_; }
 
     QString dayText() const;
     QString monthText() const;
@@ -30,7 +30,7 @@ public:
 private:
     const Clock& clock_;
     QDate date_;
-    QDir folder_;
+    QList<QDir> folder_;
     QString namesText_;
 };
 

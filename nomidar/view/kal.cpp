@@ -11,7 +11,8 @@
 
 namespace nomidar {
 
-Kal::Kal(const QDir& folder, const QDate& today, QWidget* parent) : QDialog(parent), pick_(folder) {
+Kal::Kal(const QList<QDir>& folder, const QDate& today, QWidget* parent)
+    : QDialog(parent), pick_(folder) {
     setUpFixedWindow(this, QStringLiteral("Kalendarz"), 2820, 3825);
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/nomidar/kal.png"))));
 

@@ -18,7 +18,7 @@ class Kal : public QDialog {
 
 public:
     // folder: the data folder the main window found; today: the date of the first showing.
-    Kal(const QDir& folder, const QDate& today, QWidget* parent);
+    Kal(const QList<QDir>& folder, const QDate& today, QWidget* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

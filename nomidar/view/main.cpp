@@ -1,17 +1,24 @@
 // nomidar: the name-day calendar. Wires the windows to the computer's clock and to the month
 // files next to the program (or in its installed data folder) and opens the main window.
 
+#include "cp1250.h"
 #include "nomid.h"
 #include "system_services.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QPixmap>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/nomidar/nomidar.png"))));
+
+    if (!nomidar::cp1250Available())
+        QMessageBox::critical(nullptr, QStringLiteral("nomidar"),
+                              QStringLiteral("Brak konwertera strony kodowej Windows-1250: "
+                                             "imion z plików miesięcy nie można odczytać."));
 
     nomidar::SystemClock clock;
     nomidar::ProgramDataFolder dataFolder(QCoreApplication::applicationDirPath(),

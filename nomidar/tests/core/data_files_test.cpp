@@ -38,8 +38,8 @@ private slots:
     void everyMonthHasADayByDayRecordWithTwoNames() {
         QFETCH(int, month);
         QFETCH(int, days);
-        ProgramDataFolder folder(QCoreApplication::applicationDirPath(), "no-such-folder");
-        QFile file(folder.locate().filePath(monthTable(month).file));
+        QFile file(QDir(QCoreApplication::applicationDirPath())
+                       .filePath(QStringLiteral("data/") + monthTable(month).file));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const QByteArray bytes = file.peek(file.size());
         QVERIFY(bytes.endsWith("\r\n"));
@@ -67,7 +67,7 @@ private slots:
         file.close();
 
         ProgramDataFolder folder(root.filePath("bin"), "../share/nomidar");
-        const QDir found = folder.locate();
+        const QList<QDir> found = folder.locate();
         QCOMPARE(QDir::currentPath(), QDir(root.filePath("bin")).canonicalPath());
         QCOMPARE(NamesForDate(found, 1, 1).first, u"Mieczysława"_qs);
     }

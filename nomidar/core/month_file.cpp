@@ -1,0 +1,48 @@
+#include "month_file.h"
+
+#include "cp1250.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace nomidar {
+
+namespace {
+
+std::optional<QByteArray> readRegularFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MonthFileLimit)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(MonthFileLimit + 1);
+    if (bytes.size() > MonthFileLimit) // it grew since it was looked at
+        return std::nullopt;
+    return bytes;
+}
+
+// The names in the folder that are the name in some letter case, the exact one first.
+QStringList namesInAnyCase(const QDir& folder, const QString& name) {
+    QStringList names{name};
+    for (const QString& other : folder.entryList(
+             {name}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+             QDir::Name))
+        if (other != name && other.compare(name, Qt::CaseInsensitive) == 0)
+            names << other;
+    return names;
+}
+
+} // namespace
+
+std::optional<QByteArray> readMonthFile(const QList<QDir>& folders, const QString& name) {
+    if (!cp1250Available())
+        return std::nullopt;
+    for (const QDir& folder : folders)
+        for (const QString& found : namesInAnyCase(folder, name))
+            if (std::optional<QByteArray> bytes = readRegularFile(folder.filePath(found)))
+                return bytes;
+    return std::nullopt;
+}
+
+} // namespace nomidar

@@ -1,0 +1,32 @@
+// A month file of any bytes: reading it ends; the names of a date are those of the record at
+// the day's place, each with one capital letter first and small ones after it; a day past the
+// last record has no names.
+
+#include "cp1250.h"
+#include "namedays.h"
+#include "records.h"
+
+namespace {
+void checkProper(const QString& stored, const QString& shown) {
+    FUZZ_CHECK(shown.size() == stored.size());
+    FUZZ_CHECK(nomidar::upperCp1250(shown) == nomidar::upperCp1250(stored));
+    FUZZ_CHECK(nomidar::ProperName(shown) == shown);
+    FUZZ_CHECK(shown.isEmpty() || nomidar::upperCp1250(shown.left(1)) == shown.left(1));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QList<nomidar::Record> records = allRecords(bytes);
+    for (int day = 1; day <= 31; ++day) {
+        const nomidar::Names names = nomidar::namesOfDay(bytes, day);
+        if (day > records.size()) {
+            FUZZ_CHECK(names.first.isEmpty() && names.second.isEmpty());
+            break;
+        }
+        const nomidar::Record& record = records[day - 1];
+        checkProper(record.first, names.first);
+        checkProper(record.second, names.second);
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "record_reader.h"
+
+#include <QBuffer>
+#include <QList>
+
+#include "FuzzCheck.h"
+
+// Every record of a month file's bytes. The reading ends, and each record takes at least one
+// byte of the file.
+inline QList<nomidar::Record> allRecords(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    nomidar::RecordReader reader(buffer);
+    QList<nomidar::Record> records;
+    while (const std::optional<nomidar::Record> record = reader.next()) {
+        records << *record;
+        FUZZ_CHECK(records.size() <= bytes.size());
+    }
+    return records;
+}
