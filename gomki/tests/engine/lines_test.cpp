@@ -112,20 +112,20 @@ void LinesTest::arrivalClearsLinesAndScores() {
 // placing may land on a cell of that line and stays there.
 void LinesTest::placedBallEarnsNothingForItsLine() {
     EngineFixture f;
-    f.start(rows({{1, "1111....."}, {9, "2........"}}), {1, 7, 0});
+    f.start(rows({{1, "1111....."}, {9, "2........"}}), {1, 7, 0}, {}, 40);
     f.click("19");
     f.click("29");
     f.advance(120);
     QCOMPARE(f.board(), rows({{1, "7........"}, {9, ".2......."}}));
     QCOMPARE(f.engine.cell(f.cellOf("51")).glyph, 1);
     QVERIFY(f.engine.cell(f.cellOf("51")).flat);
-    QCOMPARE(f.engine.punktyCaption(), QStringLiteral("0"));
+    QCOMPARE(f.engine.punktyCaption(), QStringLiteral("40"));
     QCOMPARE(f.sounds.played, QStringList{QStringLiteral("SoundError")});
     f.advance(400);
     QCOMPARE(f.board(), rows({{1, "7........"}, {9, ".2......."}}));
     QCOMPARE(f.engine.cell(f.cellOf("11")).glyph, 7);
     QCOMPARE(f.engine.cell(f.cellOf("51")).glyph, Empty);
-    QCOMPARE(f.engine.score(), 0);
+    QCOMPARE(f.engine.score(), 40);
 }
 
 // A cleared cell already counts as empty, so a ball may go there before the vanish step; the

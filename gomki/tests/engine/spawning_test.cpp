@@ -12,6 +12,7 @@ private slots:
     void newGameShowsThreeBallsAndThreeNext();
     void blackBallsLandApart_data();
     void blackBallsLandApart();
+    void blackBallKeepsItsCellWhenNoneQualifies();
     void previewShrinksAndFullBoardStartsNewGame();
     void restartLeavesNothingOfTheOldGameRunning_data();
     void restartLeavesNothingOfTheOldGameRunning();
@@ -92,6 +93,24 @@ void SpawningTest::blackBallsLandApart() {
     f.click("29");
     f.advance(120);
     QCOMPARE(f.board(), after);
+}
+
+// After the move 19 -> 29 the two empty cells, (5, 5) and (1, 9), both touch a black ball: the
+// black ball lands on the cell drawn.
+void SpawningTest::blackBallKeepsItsCellWhenNoneQualifies() {
+    EngineFixture f;
+    QStringList board = fullBoard();
+    board[8][1] = u'.';
+    board[4][4] = u'.';
+    board[3][4] = u'B';
+    board[7][1] = u'B';
+    f.start(board, {8, 0, 0});
+    f.random.script = {1};
+    f.click("19");
+    f.click("29");
+    f.advance(120);
+    QCOMPARE(f.engine.cell(f.cellOf("55")).tag, Black);
+    QCOMPARE(f.engine.cell(f.cellOf("19")).tag, Empty);
 }
 
 void SpawningTest::previewShrinksAndFullBoardStartsNewGame() {

@@ -13,6 +13,7 @@ private slots:
     void inputWaitsForSynchronousSoundInOrder();
     void clickSoundHoldsNothingBack();
     void soundSwitchWaitsItsTurn();
+    void placingThatCountsMoreThanTenApplaudsThenErrs();
 };
 
 namespace {
@@ -105,6 +106,31 @@ void TimingTest::soundSwitchWaitsItsTurn() {
     f.advance(450);
     QCOMPARE(f.sounds.played, QStringList(2, QStringLiteral("Sounderror")));
     QCOMPARE(f.engine.msUntilNextEvent(), -1);
+}
+
+// A placed ball completes a line of six and a line of five (raw 11): the applause, then the
+// error as its points are taken back; the vanish step comes 400 ms after the applause, held
+// until the error has sounded.
+void TimingTest::placingThatCountsMoreThanTenApplaudsThenErrs() {
+    EngineFixture f;
+    f.sounds.lengths = {{QStringLiteral("soundclap"), 2910}, {QStringLiteral("sounderror"), 450}};
+    QStringList board = applause;
+    board[8] = QStringLiteral("1........");
+    f.start(board, {1, 0, 0}, {}, 30);
+    // After the move 19 -> 29 cell (5, 5) is the 33rd empty cell.
+    f.random.script = {33};
+    f.click("19");
+    f.click("29");
+    f.advance(120);
+    QCOMPARE(f.sounds.played,
+             (QStringList{QStringLiteral("SoundClap"), QStringLiteral("SoundError")}));
+    QCOMPARE(f.engine.score(), 30);
+    QCOMPARE(f.engine.bonus(BonusId::Bonus5).enabled, true);
+    f.advance(2910 + 450 - 1);
+    QVERIFY(f.engine.cell(f.cellOf("55")).flat);
+    f.advance(1);
+    QVERIFY(!f.engine.cell(f.cellOf("55")).flat);
+    QCOMPARE(f.sounds.played.last(), QStringLiteral("SoundZnik"));
 }
 
 QTEST_GUILESS_MAIN(TimingTest)
