@@ -2,6 +2,7 @@
 
 #include "frmabout.h"
 #include "frmmenu.h"
+#include "picturefile.h"
 #include "runonlysettings.h"
 #include "shapedform.h"
 
@@ -120,7 +121,7 @@ void EyeMenu::showChecks() {
 }
 
 bool EyeMenu::showPicture(const QString& path) {
-    const QImage picture(path);
+    const QImage picture = readPicture(path);
     if (picture.isNull())
         return false;
     form_.setPicture(picture);

@@ -1,5 +1,6 @@
 #include "startpicture.h"
 
+#include "picturefile.h"
 #include "picturelist.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ QImage loadStartPicture(const QString& dataFolder,
         if (!name.isEmpty())
             path = folder.filePath(name);
     }
-    QImage picture(path);
+    const QImage picture = readPicture(path);
     if (picture.isNull())
         tell(QStringLiteral("Nie można wczytać obrazka oczu „normalne.gif”.\n"
                             "Szukano go w folderze:\n%1")
