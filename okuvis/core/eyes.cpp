@@ -4,7 +4,6 @@ namespace okuvis {
 
 Eyes::Eyes(Cursor& cursor, Timer& tmreyes, Timer& tim2, Timer& safety)
     : cursor_(cursor), tmreyes_(tmreyes), tim2_(tim2), safety_(safety) {
-    motionReported_ = cursor_.watchMotion([this] { pointerMoved(); });
     startTracking();
 }
 
@@ -16,26 +15,23 @@ void Eyes::requestRedraw() {
     tim2_.start(1, [this] { tim2Timer(); });
 }
 
-void Eyes::pointerMoved() {
-    movedSinceTick_ = true;
-    if (!tracking_)
-        startTracking();
-}
-
 void Eyes::startTracking() {
+    if (tracking_)
+        return;
     tracking_ = true;
     safety_.stop();
     tmreyes_.start(TrackingInterval, [this] { tmreyesTimer(); });
 }
 
 void Eyes::tmreyesTimer() {
-    const bool moved = follow();
-    if (motionReported_ && !moved && !movedSinceTick_) {
-        tracking_ = false;
-        tmreyes_.stop();
-        safety_.start(SafetyInterval, [this] { safetyTimer(); });
-    }
-    movedSinceTick_ = false;
+    if (follow() || !motionReported_)
+        return;
+    motionReported_ = cursor_.awaitMotion([this] { startTracking(); });
+    if (!motionReported_ || follow())
+        return;
+    tracking_ = false;
+    tmreyes_.stop();
+    safety_.start(SafetyInterval, [this] { safetyTimer(); });
 }
 
 void Eyes::safetyTimer() {

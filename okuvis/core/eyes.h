@@ -6,9 +6,10 @@
 //
 // - tmreyes, the tracking tick, every 10 ms: it reads the cursor and, when the cursor's screen
 //   position differs from the one of the last redraw (LastCursor), places the pupils towards
-//   it. Where the cursor reports its motion, the tick runs only while the cursor moves: it
-//   starts at the first motion and stops at a tick that finds the cursor where it was with no
-//   motion reported since the tick before. Where it does not, the tick runs for good.
+//   it. Where the cursor reports its motion, the tick runs only while the cursor moves: a tick
+//   that finds the cursor where it was asks to be told of the next motion, reads the cursor once
+//   more (a move between the two would go untold) and, still unmoved, stops; the next motion
+//   starts it again. Where the cursor does not report motion, the tick runs for good.
 // - safety, the slow read, every 500 ms while the tick is stopped: a cursor moved without
 //   reported motion (by a program, or unseen behind a grab) is drawn and restarts the tick.
 // - tim2 is the one-shot redraw: requestRedraw() starts it, its first tick draws the pupils
@@ -52,7 +53,6 @@ signals:
     void pupilsChanged();
 
 private:
-    void pointerMoved();
     void startTracking();
     void tmreyesTimer();
     void safetyTimer();
@@ -66,10 +66,9 @@ private:
     Timer& tmreyes_;
     Timer& tim2_;
     Timer& safety_;
-    // Whether the cursor reports motion, so that the tick may stop.
-    bool motionReported_ = false;
+    // Cleared when the cursor turns out not to report motion: the tick then never stops.
+    bool motionReported_ = true;
     bool tracking_ = false;
-    bool movedSinceTick_ = false;
     PupilGeometry geometry_;
     std::optional<Pupils> pupils_;
     QPoint lastCursor_;

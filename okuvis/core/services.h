@@ -19,10 +19,11 @@ public:
     virtual QPoint screenPosition() const = 0;
     // A screen position in the eyes window's client pixels.
     virtual QPoint toClient(QPoint screen) const = 0;
-    // From now on onMotion runs whenever a pointing device moves the cursor. False, with no
-    // calls ever, where the platform does not report motion: then the cursor must be polled.
-    // A program that moves the cursor itself (a warp) is not reported either way.
-    virtual bool watchMotion(std::function<void()> onMotion) = 0;
+    // Runs onMotion once, at the next move of the cursor by a pointing device after this call
+    // (a later call replaces a waiting onMotion). False, with no call ever, where the platform
+    // does not report motion: then the cursor must be polled. A program that moves the cursor
+    // itself (a warp) is not reported either way.
+    virtual bool awaitMotion(std::function<void()> onMotion) = 0;
 };
 
 // A repeating timer. start() (also on a running timer) begins a fresh interval; the handler runs

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace okuvis::test {
 
@@ -25,17 +26,25 @@ public:
     }
     QPoint toClient(QPoint screen) const override { return screen - windowOrigin; }
 
-    // Whether motion is reported; set before the eyes are made.
+    // Whether motion is reported, and whether a motion is awaited.
     bool reportsMotion = false;
-    bool watchMotion(std::function<void()> onMotion) override {
+    bool awaited = false;
+    // Where the cursor goes, untold, while the eyes ask to be told of motion.
+    std::optional<QPoint> movedWhileAsking;
+    bool awaitMotion(std::function<void()> onMotion) override {
         onMotion_ = std::move(onMotion);
+        awaited = reportsMotion;
+        if (movedWhileAsking)
+            position = *std::exchange(movedWhileAsking, std::nullopt);
         return reportsMotion;
     }
-    // A pointing device moves the cursor: reported where motion is.
+    // A pointing device moves the cursor: told where motion is awaited.
     void move(QPoint to) {
         position = to;
-        if (reportsMotion)
+        if (awaited) {
+            awaited = false;
             onMotion_();
+        }
     }
 
 private:

@@ -1,14 +1,33 @@
 #include "runonlysettings.h"
 
-#include <QSettings>
+#include <QFileInfo>
 
 namespace okuvis {
+
+namespace {
+
+// Where the process keeps the user settings of this format. Qt tells only the file of one
+// organisation's program, "FOLDER/organisation/program.ext"; the two names are arbitrary.
+QString userFolder(QSettings::Format format) {
+    const QSettings probe(format, QSettings::UserScope, QStringLiteral("okuvis"),
+                          QStringLiteral("okuvis"));
+    return QFileInfo(QFileInfo(probe.fileName()).path()).path();
+}
+
+} // namespace
 
 RunOnlySettings::RunOnlySettings() {
     if (!folder_.isValid())
         return;
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        before_.append({format, userFolder(format)});
         QSettings::setPath(format, QSettings::UserScope, folder_.path());
+    }
+}
+
+RunOnlySettings::~RunOnlySettings() {
+    for (const auto& [format, folder] : before_)
+        QSettings::setPath(format, QSettings::UserScope, folder);
 }
 
 } // namespace okuvis

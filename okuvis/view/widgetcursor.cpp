@@ -13,8 +13,8 @@ QPoint WidgetCursor::toClient(QPoint screen) const {
     return window_ ? window_->mapFromGlobal(screen) : screen;
 }
 
-bool WidgetCursor::watchMotion(std::function<void()> onMotion) {
-    return motion_.start(std::move(onMotion));
+bool WidgetCursor::awaitMotion(std::function<void()> onMotion) {
+    return motion_.await(std::move(onMotion));
 }
 
 } // namespace okuvis

@@ -13,7 +13,7 @@ public:
     void setWindow(const QWidget* window) { window_ = window; }
     QPoint screenPosition() const override;
     QPoint toClient(QPoint screen) const override;
-    bool watchMotion(std::function<void()> onMotion) override;
+    bool awaitMotion(std::function<void()> onMotion) override;
 
 private:
     const QWidget* window_ = nullptr;

@@ -1,5 +1,5 @@
 // The tracking tick redraws only when the cursor moved and a pupil with it; where motion is
-// reported it runs only while the cursor moves, and a slow read catches what is not reported.
+// reported it runs only while the cursor moves, and a slow read catches what goes untold.
 // The one-shot redraw draws once.
 
 #include "eyes.h"
@@ -80,21 +80,32 @@ private slots:
         f.tmreyes.tick();
         QCOMPARE(f.redrawCount(), 1);
         QVERIFY(f.tmreyes.running);
-        // Motion reported without a new position (a device pushing at the screen's edge) keeps
-        // the tick going; a tick with neither stops it and starts the slow read.
-        f.cursor.move(QPoint(1300, 299));
+        QVERIFY(!f.cursor.awaited);
+        // Unmoved: motion is awaited, the cursor read once more, and the tick stops.
+        f.cursor.reads = 0;
         f.tmreyes.tick();
-        QVERIFY(f.tmreyes.running);
-        f.tmreyes.tick();
+        QCOMPARE(f.cursor.reads, 2);
+        QVERIFY(f.cursor.awaited);
         QVERIFY(!f.tmreyes.running);
         QVERIFY(f.safety.running);
         QCOMPARE(f.safety.intervalMs, 500);
-        f.cursor.reads = 0;
         for (int i = 0; i < 10; ++i)
             f.safety.tick();
-        QCOMPARE(f.cursor.reads, 10);
+        QCOMPARE(f.cursor.reads, 12);
         QCOMPARE(f.redrawCount(), 1);
         QVERIFY(!f.tmreyes.running);
+    }
+
+    void aMoveWhileMotionIsAskedForKeepsTheTickGoing() {
+        Fixture f(true);
+        f.cursor.position = QPoint(1300, 299);
+        f.tmreyes.tick();
+        f.cursor.movedWhileAsking = QPoint(350, 2000);
+        f.tmreyes.tick();
+        QCOMPARE(f.eyes->LastCursor(), QPoint(350, 2000));
+        QCOMPARE(f.redrawCount(), 2);
+        QVERIFY(f.tmreyes.running);
+        QVERIFY(!f.safety.running);
     }
 
     void motionRestartsTheTickAndMovesThePupilsAsPollingWould() {
@@ -102,8 +113,8 @@ private slots:
         Fixture polled;
         reported.tmreyes.tick(); // at the origin: nothing to draw, the tick stops
         QVERIFY(!reported.tmreyes.running);
-        const QList<QPoint> path{{1300, 299}, {1290, 320}, {700, 900}, {351, 300}, {350, 300},
-                                 {0, 0},      {40, 2000},  {40, 2000}, {900, 10}};
+        const QList<QPoint> path{{1300, 299}, {1290, 320}, {700, 900}, {351, 300},
+                                 {350, 300},  {0, 0},      {40, 2000}, {900, 10}};
         for (const QPoint& to : path) {
             for (Fixture* f : {&reported, &polled}) {
                 f->cursor.move(to);
@@ -116,6 +127,15 @@ private slots:
             QCOMPARE(reported.eyes->pupils()->right.centre, polled.eyes->pupils()->right.centre);
             QCOMPARE(reported.redrawCount(), polled.redrawCount());
         }
+        // Resting, the one stops and waits for motion; the other keeps polling.
+        for (Fixture* f : {&reported, &polled})
+            f->tmreyes.tick();
+        QVERIFY(!reported.tmreyes.running);
+        QVERIFY(polled.tmreyes.running);
+        QVERIFY(!polled.safety.running);
+        reported.cursor.move(QPoint(901, 10));
+        QVERIFY(reported.tmreyes.running);
+        QVERIFY(!reported.safety.running);
     }
 
     void aCursorMovedWithoutMotionIsCaughtByTheSlowRead() {
@@ -131,7 +151,7 @@ private slots:
         QCOMPARE(f.eyes->LastCursor(), QPoint(-200, 299));
         QVERIFY(f.tmreyes.running);
         QVERIFY(!f.safety.running);
-        // The tick goes on while the cursor keeps moving, reported or not.
+        // The tick goes on while the cursor keeps moving, told or not.
         f.cursor.position = QPoint(-300, 299);
         f.tmreyes.tick();
         QVERIFY(f.tmreyes.running);

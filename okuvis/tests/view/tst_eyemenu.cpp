@@ -161,6 +161,13 @@ private slots:
         const QSettings after(shared, QSettings::IniFormat);
         QCOMPARE(after.allKeys(), QStringList{key});
         QCOMPARE(after.value(key).toUInt(), 0xFF123456u);
+        // The process's own settings go to the user's folder again once the dialog is closed.
+        for (auto [format, suffix] :
+             {std::pair{QSettings::NativeFormat, "conf"}, std::pair{QSettings::IniFormat, "ini"}})
+            QCOMPARE(QSettings(format, QSettings::UserScope, QStringLiteral("Norvik"),
+                               QStringLiteral("Okuvis"))
+                         .fileName(),
+                     QDir(config_.path()).filePath(QStringLiteral("Norvik/Okuvis.") + suffix));
     }
 
     void keepOnTopIsCheckedAndLeavesTheWindowInPlace() {
