@@ -113,9 +113,14 @@ struct Rig {
     explicit Rig(const ProgramFolder& folder = {QStringLiteral("/prog"), false},
                  const QStringList& arguments = {QStringLiteral("brakon")},
                  const QMap<QString, QByteArray>& files = {})
-        : game({clock, random, sound, storage, dialogs, window}, folder, arguments) {
-        storage.files = files;
-    }
+        : Rig(folder, arguments, files, nullptr, CodePage::windows1250()) {}
+    // A game on real files through the given storage.
+    Rig(const ProgramFolder& folder, Storage& real)
+        : Rig(folder, {QStringLiteral("brakon")}, {}, &real, CodePage::windows1250()) {}
+    // A game on a platform without a converter for the scores file's code page.
+    explicit Rig(std::nullopt_t noCodePage)
+        : Rig({QStringLiteral("/prog"), false}, {QStringLiteral("brakon")}, {}, nullptr,
+              noCodePage) {}
     Rig& create() {
         game.create();
         return *this;
@@ -133,6 +138,14 @@ struct Rig {
         for (int i = 0; i < count; ++i)
             game.clockTick();
     }
+
+private:
+    Rig(const ProgramFolder& folder, const QStringList& arguments,
+        const QMap<QString, QByteArray>& files, Storage* real, std::optional<CodePage> codePage)
+        : game({clock, random, sound, real ? *real : storage, dialogs, window}, folder, arguments,
+               std::move(codePage)) {
+        storage.files = files;
+    }
 };
 
 // The code page of the scores file; a platform without its converter fails here.
@@ -140,6 +153,8 @@ inline const CodePage& cp1250() {
     static const CodePage page = CodePage::windows1250().value();
     return page;
 }
+
+inline const Row Code{1, 2, 3, 4}; // what an unscripted draw gives
 
 inline const QString SettingsPath = QStringLiteral("/prog/ustawienia.cfg");
 inline const QString ScoresPath = QStringLiteral("/prog/wyniki.dat");

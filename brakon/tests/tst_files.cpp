@@ -105,6 +105,15 @@ private slots:
             QCOMPARE(after[i], before[i - 1]);
     }
 
+    void codePageReadsAndWritesEveryByteAsItself() {
+        QByteArray all(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            all[b] = static_cast<char>(b);
+        QCOMPARE(cp1250().encode(cp1250().decode(all), '?'), all);
+        QCOMPARE(cp1250().decode("\xa3\xb9\x9c"), QStringLiteral("Łąś"));
+        QVERIFY(!CodePage::load("no-such-code-page"));
+    }
+
     void qualifyingNeedsRankFive() {
         QVERIFY(!qualifies(table({50, 40, 30, 20, 10}), 9));
         QVERIFY(qualifies(table({50, 40, 30, 20, 10}), 10));

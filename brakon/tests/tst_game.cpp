@@ -7,7 +7,6 @@
 #include <limits>
 
 namespace {
-const Row Code{1, 2, 3, 4}; // what an unscripted draw gives
 
 QString clockOf(const Game& game) {
     const GameState& s = game.state();
@@ -288,6 +287,67 @@ private slots:
         QCOMPARE(rig.game.state().gameNumber, 1);
         QCOMPARE(rig.game.state().seriesTotal, 0);
         QVERIFY(rig.game.isChecked(40055));
+    }
+
+    void popupChoiceForAnEndedGameIsDropped() {
+        Rig rig;
+        rig.create();
+        const int opened = rig.game.gamesStarted();
+        const Row before = rig.game.state().guess[0];
+        rig.ticks(420); // the time runs out while the pop-up is open: a new game starts
+        rig.game.popupCommand(1, Command::FirstPopupColour + 4, opened);
+        QCOMPARE(rig.game.state().guess[0], before);
+        rig.game.popupCommand(1, Command::FirstPopupColour + 4, rig.game.gamesStarted());
+        QCOMPARE(rig.game.state().guess[0][0], 5);
+    }
+
+    void unwritableProgramFolderKeepsItsFilesReadable() {
+        ScoreTables kept = defaultScoreTables();
+        kept.single[0] = {QStringLiteral("Łucja"), 300};
+        Rig rig({QStringLiteral("/data"), false, QStringLiteral("/prog")},
+                {QStringLiteral("brakon")},
+                {{SettingsPath, QByteArray::fromHex("04050102")},
+                 {ScoresPath, encodeScores(kept, cp1250())}});
+        rig.create();
+        QCOMPARE(encodeSettings(rig.game.settings()), QByteArray::fromHex("04050102"));
+        QVERIFY(!rig.storage.files.contains(QStringLiteral("/data/ustawienia.cfg")));
+
+        rig.dialogs.typedName = QStringLiteral("Ola");
+        rig.guess(Code);
+        QCOMPARE(rig.dialogs.shownTables.value(0).single[0], kept.single[0]);
+        QCOMPARE(rig.dialogs.shownTables.value(0).single[1].name, QStringLiteral("Ola"));
+        // Written to the data folder, read from there from then on; the old file stays.
+        const QString written = QStringLiteral("/data/wyniki.dat");
+        QCOMPARE(decodeScores(rig.storage.files.value(written), cp1250()),
+                 rig.dialogs.shownTables[0]);
+        QCOMPARE(rig.storage.files.value(ScoresPath), encodeScores(kept, cp1250()));
+        rig.storage.files[written] = encodeScores(defaultScoreTables(), cp1250());
+        rig.game.command(Command::BestScores);
+        QCOMPARE(rig.dialogs.shownTables.value(1), defaultScoreTables());
+    }
+
+    void withoutItsCodePageTheScoresFileIsLeftAlone() {
+        Rig rig(std::nullopt);
+        rig.create();
+        rig.storage.files[ScoresPath] = "Łucja";
+        rig.guess(Code);
+        QCOMPARE(rig.dialogs.messages.size(), 2);
+        QCOMPARE(rig.dialogs.messages[1].text, Texts::NoCodePage);
+        QCOMPARE(rig.dialogs.messages[1].icon, Icon::Error);
+        QCOMPARE(rig.dialogs.namesAsked, 0);
+        QVERIFY(rig.dialogs.shownTables.isEmpty());
+        QCOMPARE(rig.storage.files.value(ScoresPath), QByteArray("Łucja"));
+    }
+
+    void seriesScoreAboveFivePlacesEntersAsTheMost() {
+        Rig rig({QStringLiteral("/prog"), false}, {QStringLiteral("brakon"), "/home/s.brs"},
+                {{"/home/s.brs", encodeSeries({0, 150000, 9, 6, 8, 0})}});
+        rig.create();
+        rig.dialogs.typedName = QStringLiteral("Ola");
+        rig.guess(Code);
+        QCOMPARE(rig.dialogs.shownTables.value(0).series[0], (ScoreEntry{"Ola", 99999}));
+        QCOMPARE(decodeScores(rig.storage.files.value(ScoresPath), cp1250()).series[0].points,
+                 99999);
     }
 
     void revealShowsTheCodeAndMarksTheCheat() {

@@ -1,16 +1,22 @@
 #include "Brakon.h"
+#include "DialogUnits.h"
 #include "Fakes.h"
 #include "Imie.h"
 #include "Najlepsze.h"
 #include "Nastepna.h"
+#include "WindowDialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -236,6 +242,40 @@ private slots:
         QVERIFY(dialog.isVisible());
         QTest::keyClick(&dialog, Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
+    }
+
+    void seriesDialogsListTheSavesTheProgramWrites() {
+        QTemporaryDir dir;
+        for (const char* name : {"seria.brs", "inny.txt"})
+            QVERIFY(QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly));
+        QWidget owner;
+        WindowDialogs dialogs(&owner);
+        QString filter;
+        QStringList listed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            filter = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+            dialog->setDirectory(dir.path());
+            const auto* view = dialog->findChild<QListView*>("listView");
+            QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
+            listed << view->model()->index(0, 0, view->rootIndex()).data().toString();
+            dialog->reject();
+        });
+        QVERIFY(dialogs.askOpenSeriesName().isEmpty());
+        QCOMPARE(filter, QStringLiteral("Save'y Brakon (*.BRS)"));
+        QCOMPARE(listed, QStringList{"seria.brs"});
+    }
+
+    void seriesNamesStandOnTheirOwnRows() {
+        Najlepsze dialog(defaultScoreTables(), nullptr);
+        // Names at 61 and 75 dialog units, the points beside them at 60 and 74.
+        for (const auto& [name, points, y] :
+             {std::tuple{"1010", "1021", 61}, std::tuple{"1011", "1022", 75}}) {
+            QCOMPARE(dialog.findChild<QLabel*>(name)->y(), dialogUnits(0, y, 1, 1).y());
+            QCOMPARE(dialog.findChild<QLabel*>(points)->y(), dialogUnits(0, y - 1, 1, 1).y());
+        }
+        QCOMPARE(dialog.findChild<QLabel*>("1005")->y(), dialogUnits(0, 61, 1, 1).y());
     }
 };
 

@@ -16,7 +16,8 @@ struct Column {
     int headerY; // y of the column headers
     int nameHeaderX, pointsHeaderX;
     int rankX, nameX, pointsRight;
-    int rows[5];
+    int rows[5];     // rank labels and points
+    int nameRows[5]; // names
     int firstNameId, firstPointsId;
 };
 
@@ -32,8 +33,30 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place, Qt::Alig
 Najlepsze::Najlepsze(const ScoreTables& tables, QWidget* parent) : QDialog(parent) {
     setUpDialog(this, QStringLiteral("NAJLEPSZE"), QStringLiteral("Najlepsze wyniki"), 376, 153);
     const Column columns[] = {
-        {"Pojedyncza gra", 19, 29, 59, 115, 35, 55, 149, {47, 61, 75, 89, 103}, 1004, 1015},
-        {"10 gier", 197, 28, 243, 299, 219, 233, 327, {47, 60, 74, 89, 103}, 1009, 1020},
+        {"Pojedyncza gra",
+         19,
+         29,
+         59,
+         115,
+         35,
+         55,
+         149,
+         {47, 61, 75, 89, 103},
+         {47, 61, 75, 89, 103},
+         1004,
+         1015},
+        {"10 gier",
+         197,
+         28,
+         243,
+         299,
+         219,
+         233,
+         327,
+         {47, 60, 74, 89, 103},
+         {47, 61, 75, 89, 103},
+         1009,
+         1020},
     };
     const ScoreTable* tableOf[] = {&tables.single, &tables.series};
     // The classic style draws a group box's title on its top line, as the table's layout expects.
@@ -54,7 +77,7 @@ Najlepsze::Najlepsze(const ScoreTables& tables, QWidget* parent) : QDialog(paren
             const ScoreEntry& entry = (*tableOf[side])[rank];
             label(this, QStringLiteral("%1.").arg(rank + 1), dialogUnits(c.rankX, y, 8, 8),
                   Qt::AlignLeft);
-            label(this, entry.name, dialogUnits(c.nameX, y, 77, 8), Qt::AlignLeft)
+            label(this, entry.name, dialogUnits(c.nameX, c.nameRows[rank], 77, 8), Qt::AlignLeft)
                 ->setObjectName(QString::number(c.firstNameId + rank));
             label(this, QString::number(entry.points), dialogUnits(c.pointsRight - 21, y, 21, 8),
                   Qt::AlignRight)

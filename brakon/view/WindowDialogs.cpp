@@ -9,7 +9,9 @@
 #include <QMessageBox>
 
 namespace {
-const QString SeriesFilter = QStringLiteral("Save'y Brakon (*.BRS)");
+// The description reads "(*.BRS)"; the pattern is the lower-case one of the files the program
+// writes, so that a dialog that tells letter cases apart still lists them.
+const QString SeriesFilter = QStringLiteral("Save'y Brakon (*.BRS) (*.brs)");
 
 QMessageBox::Icon boxIcon(Icon icon) {
     switch (icon) {
@@ -30,6 +32,7 @@ QString askSeriesName(QWidget* owner, QFileDialog::AcceptMode mode) {
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(SeriesFilter);
     dialog.setDefaultSuffix(QStringLiteral("brs"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
