@@ -3,6 +3,8 @@
 set -euo pipefail
 
 E2E_DIR=$(mktemp -d)
+# The programs keep what they store in private folders, never in the user's own.
+export XDG_CONFIG_HOME=$E2E_DIR/config XDG_DATA_HOME=$E2E_DIR/data
 E2E_SIZE=${E2E_SIZE:-1024x768}
 e2e_xvfb= e2e_app=
 

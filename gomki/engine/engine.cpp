@@ -2,9 +2,10 @@
 
 namespace gomki {
 
-Engine::Engine(Clock& clock, Random& random, SoundPlayer& sounds, QObject* parent)
-    : QObject(parent), clock_(clock), random_(random), sounds_(sounds),
-      scheduler_(clock, [this](TimerId id) { onTick(id); }) {
+Engine::Engine(Clock& clock, Random& random, SoundPlayer& sounds, Registry& registry,
+               Browser& browser, QObject* parent)
+    : QObject(parent), clock_(clock), random_(random), sounds_(sounds), registry_(registry),
+      browser_(browser), scheduler_(clock, [this](TimerId id) { onTick(id); }) {
     bonusLabels_[static_cast<int>(BonusId::Bonus1)] = QStringLiteral("Następne");
     bonusLabels_[static_cast<int>(BonusId::Bonus2)] = QStringLiteral("Inne Kolory");
     bonusLabels_[static_cast<int>(BonusId::Bonus3)] = QStringLiteral("Dwa Ruchy");
@@ -102,6 +103,7 @@ void Engine::setScore(int score) {
 }
 
 void Engine::Kursor_Na_Wynik() {
+    lista_.Kursor_Na_Wynik(punktyTag_);
     emit scoreChanged();
 }
 
@@ -165,9 +167,19 @@ void Engine::Uzup_Tab() {
     planner_.clearPath();
 }
 
-// Ends the game and starts the next one at once.
+// Ends the game and starts the next one at once; a score for the table goes to the entry window,
+// which stays open over the new game.
 void Engine::Restart() {
     kulkaAnim_.visible = false;
+    const bool entryOpened = lista_.scoreQualifies;
+    if (entryOpened) {
+        pendingScore_ = punktyTag_;
+        // The flag is used up: a later restart with no score changed in between has nothing to
+        // enter.
+        lista_.scoreQualifies = false;
+        emit scoreEntryRequested(pendingScore_);
+    }
+    lista_.clearMarker();
     // A ball still on its way belongs to the old game, and so do the changes waiting for its
     // arrival; carrying on would drag a ball of the new game along.
     scheduler_.stop(TimerId::Timer1);
@@ -189,6 +201,9 @@ void Engine::Restart() {
     Nastepne();
     Nowe();
     spawnChecks_ = true;
+    if (entryOpened) {
+        punktyCaption_ = QString::number(pendingScore_);
+    }
 }
 
 } // namespace gomki

@@ -28,6 +28,7 @@
 #include "grants.h"
 #include "route.h"
 #include "scheduler.h"
+#include "scoretable.h"
 #include "services.h"
 #include "workgrid.h"
 
@@ -70,10 +71,13 @@ class Engine : public QObject {
     Q_OBJECT
 
 public:
-    Engine(Clock& clock, Random& random, SoundPlayer& sounds, QObject* parent = nullptr);
+    Engine(Clock& clock, Random& random, SoundPlayer& sounds, Registry& registry, Browser& browser,
+           QObject* parent = nullptr);
 
     // Sets up the opening position: the first preview and its three balls on the board.
     void setUpBoard();
+    // Loads the high-score table and then the stored game, if one is stored and intact.
+    void loadStored();
 
     // Replaces the game by a stored one; a stored game comes back without selection, without a
     // moving ball and without a pending vanish step.
@@ -100,7 +104,13 @@ public:
     void BRestartClick();
     void BHideClick();
     void BCloseClick();
+    void BSendClick();
     void setBSoundChecked(bool checked);
+    // The main window closes: the game is stored.
+    void FormClose();
+    // The score entry is confirmed with the name and country typed; the pending score goes into
+    // the table.
+    void confirmScoreEntry(const QString& name, const QString& country);
 
     // Time.
     void processDue();
@@ -116,6 +126,8 @@ public:
     const BonusButton& bonus(BonusId id) const { return bonuses_[static_cast<int>(id)]; }
     const GameTimer& timer(TimerId id) const { return scheduler_.timer(id); }
     const UndoSnapshot& undoSnapshot() const { return undo_; }
+    const ScoreTable& Lista() const { return lista_; }
+    bool bSendEnabled() const { return bSendEnabled_; }
 
 signals:
     void changed();
@@ -124,6 +136,10 @@ signals:
     // The boss key and the close button, in their turn.
     void hideRequested();
     void closeRequested();
+    // A game ended with a score for the table: the entry window opens for it.
+    void scoreEntryRequested(qint32 score);
+    // The store could not be written; said once per run.
+    void storeFailed();
 
 private:
     // Event handling (engine.cpp).
@@ -133,6 +149,10 @@ private:
     void setScore(int score);
     void Kursor_Na_Wynik();
     void Restart();
+    void storeGame();
+    void restoreGame(const GameRecord& record);
+    void Zapisz_Wynik(const QString& name, const QString& country);
+    void written(bool ok);
     void afterTheMove(std::function<void()> change);
     void runAfterTheMove();
 
@@ -181,6 +201,8 @@ private:
     Clock& clock_;
     Random& random_;
     SoundPlayer& sounds_;
+    Registry& registry_;
+    Browser& browser_;
     Scheduler scheduler_;
 
     std::array<CellButton, CellCount> cells_{};
@@ -201,6 +223,11 @@ private:
     int moveColour_ = 0;
     QString selectedName_;
     UndoSnapshot undo_;
+
+    ScoreTable lista_;
+    bool bSendEnabled_ = false;
+    qint32 pendingScore_ = 0; // the score handed to the entry window
+    bool storeFailReported_ = false;
 
     // Changes of the board asked for while a ball moves; they follow its arrival.
     std::deque<std::function<void()>> afterTheMove_;

@@ -93,6 +93,8 @@ void Engine::Timer1Timer() {
         Nowe();
     }
     runAfterTheMove();
+    // The move has come to rest: a crash from here on loses nothing of it.
+    storeGame();
 }
 
 void Engine::kulka_do(int x, int y) {

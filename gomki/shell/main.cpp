@@ -1,9 +1,12 @@
 // gomki: the ball-lines game. Wires the engine to its clock, chance and sounds and opens the
 // main window.
 
+#include "desktopbrowser.h"
 #include "engine.h"
+#include "settingsregistry.h"
 #include "system_services.h"
 #include "tform1.h"
+#include "tformwpis.h"
 #include "wavsounds.h"
 
 #include <QApplication>
@@ -28,13 +31,18 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The taskbar text stays empty until the main window names the game.
     QApplication::setApplicationDisplayName(QString());
+    // A dock matches the windows to the desktop entry by this name (the app id on Wayland).
+    QApplication::setDesktopFileName(QStringLiteral("org.example.norvik.gomki"));
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/gomki/icon.png"))));
 
     gomki::SteadyClock clock;
     gomki::SystemRandom random;
     gomki::WavSounds sounds(audioModule());
-    gomki::Engine engine(clock, random, sounds);
+    gomki::SettingsRegistry registry(gomki::SettingsRegistry::defaultPath());
+    gomki::DesktopBrowser browser;
+    gomki::Engine engine(clock, random, sounds, registry, browser);
     gomki::TForm1 form(engine, QGuiApplication::primaryScreen()->geometry());
+    gomki::TFormWpis wpis(engine, &form);
     form.show();
     return app.exec();
 }

@@ -7,12 +7,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVariant>
 
@@ -70,8 +73,9 @@ TForm1::TForm1(Engine& engine, const QRect& screen, QWidget* parent)
     if (!(windowState() & Qt::WindowMaximized))
         centreOn(this, screen);
 
-    engine_.setUpBoard();
     handBonusLabelsToEngine();
+    engine_.setUpBoard();
+    engine_.loadStored();
     setWindowTitle(titleText());
 
     wake_.setSingleShot(true);
@@ -118,6 +122,13 @@ void TForm1::connectInput() {
     connect(bHide_, &QPushButton::clicked, &engine_, &Engine::BHideClick);
     connect(bRestart_, &QPushButton::clicked, &engine_, &Engine::BRestartClick);
     connect(bClose_, &QPushButton::clicked, &engine_, &Engine::BCloseClick);
+    connect(bSend_, &QPushButton::clicked, &engine_, &Engine::BSendClick);
+    connect(&engine_, &Engine::storeFailed, this, [this] {
+        QMessageBox::warning(this, QApplication::applicationDisplayName(),
+                             QStringLiteral("Nie można zapisać najlepszych wyników ani gry. Gra "
+                                            "toczy się dalej, ale po jej zamknięciu nic z tego "
+                                            "nie zostanie."));
+    });
     // The boss key: the whole game goes to its taskbar button and comes back as it was.
     connect(&engine_, &Engine::hideRequested, this, &QWidget::showMinimized);
     connect(&engine_, &Engine::closeRequested, this, &QWidget::close);
@@ -190,9 +201,36 @@ void TForm1::showState() {
         showGlyph(button, bonusGlyphs_[i], state.glyph);
     }
     punkty_->setText(engine_.punktyCaption());
+    showLista();
+    bSend_->setEnabled(engine_.bSendEnabled());
     const Marker& marker = engine_.KulkaAnim();
     kulkaAnim_->move(marker.left * scalePercent_ / 100, marker.top * scalePercent_ / 100);
     kulkaAnim_->setVisible(marker.visible);
+}
+
+void TForm1::showLista() {
+    const ScoreTable& table = engine_.Lista();
+    for (int place = 1; place <= ScoreTable::Places; ++place) {
+        const ScoreTable::Row& row = table.row(place);
+        const QString texts[] = {row.name, row.scoreText(), row.marker};
+        for (int column = 1; column <= 3; ++column) {
+            QTableWidgetItem* item = lista_->item(place - 1, column);
+            if (item == nullptr) {
+                item = new QTableWidgetItem;
+                lista_->setItem(place - 1, column, item);
+            }
+            if (item->text() != texts[column - 1])
+                item->setText(texts[column - 1]);
+        }
+    }
+}
+
+// Closing the window by any means stores the game and ends the program, also while the score
+// entry is open.
+void TForm1::closeEvent(QCloseEvent* event) {
+    engine_.FormClose();
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
 }
 
 void TForm1::schedule() {

@@ -41,6 +41,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Building the controls at their design places (tform1_layout.cpp).
@@ -59,6 +60,7 @@ private:
     QToolButton* bonusButton(BonusId id) const;
     void handBonusLabelsToEngine();
     void showState();
+    void showLista();
     void schedule();
     void showGlyph(QToolButton* button, int& shown, int glyph);
 

@@ -6,6 +6,7 @@
 #include "services.h"
 
 #include <QHash>
+#include <QMap>
 #include <QStringList>
 
 #include <deque>
@@ -40,4 +41,35 @@ public:
     }
     QStringList played;
     QHash<QString, int> lengths;
+};
+
+// The store in memory; `writable` false makes every write fail (what was written still reads
+// back, as from the real store).
+class MemoryRegistry : public gomki::Registry {
+public:
+    std::optional<gomki::StoredValue> value(const QString& key,
+                                            const QString& name) const override {
+        const auto k = keys.find(key);
+        if (k == keys.end() || !k->contains(name)) {
+            return std::nullopt;
+        }
+        return k->value(name);
+    }
+    bool keyExists(const QString& key) const override { return !keys.value(key).isEmpty(); }
+    bool write(const QString& key, const gomki::StoredValues& values) override {
+        for (const auto& [name, value] : values) {
+            keys[key][name] = value;
+        }
+        ++writes;
+        return writable;
+    }
+    QMap<QString, QMap<QString, gomki::StoredValue>> keys;
+    bool writable = true;
+    int writes = 0;
+};
+
+class RecordingBrowser : public gomki::Browser {
+public:
+    void open(const QUrl& address) override { opened << address; }
+    QList<QUrl> opened;
 };

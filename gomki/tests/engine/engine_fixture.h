@@ -12,7 +12,9 @@ struct EngineFixture {
     ManualClock clock;
     ScriptedRandom random;
     RecordingSounds sounds;
-    gomki::Engine engine{clock, random, sounds};
+    MemoryRegistry registry;
+    RecordingBrowser browser;
+    gomki::Engine engine{clock, random, sounds, registry, browser};
 
     // Sets up a game, then replaces it by a stored one with the given board, preview, bonuses
     // and score.

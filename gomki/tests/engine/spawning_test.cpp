@@ -162,7 +162,7 @@ void SpawningTest::restartLeavesNothingOfTheOldGameRunning() {
     for (int n = 1; n <= 3; ++n) {
         QCOMPARE(f.engine.cell(n).glyph, n);
     }
-    QCOMPARE(f.engine.punktyCaption(), QStringLiteral("0"));
+    QCOMPARE(f.engine.score(), 0);
     QVERIFY(f.engine.clicksAllowed());
 }
 

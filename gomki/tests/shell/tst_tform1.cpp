@@ -30,7 +30,7 @@ namespace {
 struct Game {
     explicit Game(int screenWidth = 1024) {
         random.script = {1, 2, 3, 41, 1, 79, 4, 5, 6};
-        engine = std::make_unique<Engine>(clock, random, sounds);
+        engine = std::make_unique<Engine>(clock, random, sounds, registry, browser);
         form = std::make_unique<TForm1>(*engine, QRect(0, 0, screenWidth, screenWidth * 3 / 4));
     }
     template <class W = QWidget> W* control(const QString& name) const {
@@ -43,6 +43,8 @@ struct Game {
     SteadyClock clock;
     ScriptedRandom random;
     RecordingSounds sounds;
+    MemoryRegistry registry;
+    RecordingBrowser browser;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<TForm1> form;
 };

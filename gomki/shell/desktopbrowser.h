@@ -1,0 +1,15 @@
+#pragma once
+
+#include "services.h"
+
+#include <QDesktopServices>
+
+namespace gomki {
+
+// The user's web browser, asked through the desktop; no shell and no command line.
+class DesktopBrowser : public Browser {
+public:
+    void open(const QUrl& address) override { QDesktopServices::openUrl(address); }
+};
+
+} // namespace gomki
