@@ -2,16 +2,44 @@
 
 #include "eyeshape.h"
 
+#include <QCryptographicHash>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
 
 using namespace okuvis;
 
+namespace {
+
+// The outline as text, "x,y" per vertex separated by spaces, for a checksum.
+template <std::size_t N> QByteArray sha256(const std::array<QPoint, N>& outline) {
+    QStringList vertices;
+    for (const QPoint& p : outline)
+        vertices << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+    return QCryptographicHash::hash(vertices.join(u' ').toLatin1(), QCryptographicHash::Sha256)
+        .toHex();
+}
+
+} // namespace
+
 class EyeShapeTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Checksums of the outlines as drawn, made from the drawing's vertex lists apart from this
+    // code, so that a mistyped vertex shows.
+    void theOutlinesAreTheDrawnOnes() {
+        QCOMPARE(sha256(LeftEyeOutline),
+                 QByteArray("f867d5185ca0299a0a946fb302e0c9fe11db0b6fb19d96183601fbb796c7556e"));
+        QCOMPARE(sha256(RightEyeOutline),
+                 QByteArray("5ec9b11537f1df013f6697bdf5a2b1fe7973c49f0e9541c34c7c3b1885e1e855"));
+        // The upper halves lie 105 pixels apart; the lower ones do not.
+        for (int i = 0; i <= 44; ++i)
+            QCOMPARE(RightEyeOutline[i], LeftEyeOutline[i] + QPoint(105, 0));
+        QVERIFY(RightEyeOutline[45] != LeftEyeOutline[45] + QPoint(105, 0));
+    }
+
     void atFifteenTwipsPerPixelTheOutlinesAreTheTables() {
         const EyeRegion region = BuildEyeRegion(1, 1, 0, 0, {15, 15});
         QCOMPARE(region.left, QList<QPoint>(LeftEyeOutline.begin(), LeftEyeOutline.end()));
