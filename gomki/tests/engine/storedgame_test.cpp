@@ -1,0 +1,238 @@
+#include "engine_fixture.h"
+#include "savedgame.h"
+
+#include <QTest>
+
+using namespace gomki;
+
+class StoredGameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gameComesBackWithEveryBonusState_data();
+    void gameComesBackWithEveryBonusState();
+    void storedBytesFollowTheLayout();
+    void damagedStoreGivesAFreshBoard_data();
+    void damagedStoreGivesAFreshBoard();
+    void deleteChargesAboveTheEncodingAreStoredAsTheMost();
+    void gameIsStoredWhenAMoveComesToRestAndAtClose();
+    void unwritableStoreIsToldOnceAndPlayGoesOn();
+};
+
+namespace {
+
+const auto rows = EngineFixture::rows;
+
+BonusState with(std::initializer_list<std::pair<BonusState::Position, int>> values) {
+    BonusState state;
+    for (const auto& [position, value] : values) {
+        state[position] = value;
+    }
+    return state;
+}
+
+// A game in the middle: a board, a preview, a score, bonuses and an undo snapshot.
+GameRecord aGame(const BonusState& bonuses) {
+    GameRecord r;
+    r.board = EngineFixture::boardOf(rows({{1, "12.....B."}, {5, "....34..."}, {9, "7.......6"}}));
+    r.preview = {2, 5, 0};
+    r.bonuses = bonuses;
+    r.score = 1234;
+    r.undo.undoBoard = EngineFixture::boardOf(rows({{2, "1234567B."}}));
+    r.undo.undoPreview = {8, 8, 8};
+    r.undo.undoBonus = with({{BonusState::TriplePoints, 100}, {BonusState::Delete, 4}});
+    r.undo.undoPoints = 1200;
+    return r;
+}
+
+// Starts a program on the store: a fresh game, then the table and the stored game loaded.
+void startOn(EngineFixture& f) {
+    f.engine.setUpBoard();
+    f.engine.loadStored();
+}
+
+} // namespace
+
+void StoredGameTest::gameComesBackWithEveryBonusState_data() {
+    QTest::addColumn<BonusState>("bonuses");
+    QTest::newRow("none") << BonusState{};
+    QTest::newRow("next balls, new colours, undo, super") << with({{BonusState::NextBalls, 1},
+                                                                   {BonusState::NewColours, 1},
+                                                                   {BonusState::Undo, 1},
+                                                                   {BonusState::Super, 1}});
+    QTest::newRow("two moves available") << with({{BonusState::TwoMoves, 1}});
+    QTest::newRow("remove colour") << with({{BonusState::RemoveColour, 7}});
+    QTest::newRow("delete charges") << with({{BonusState::Delete, 9}});
+    QTest::newRow("triple points, 72 seconds") << with({{BonusState::TriplePoints, 72}});
+    QTest::newRow("four-ball lines") << with({{BonusState::FourBalls, 60}});
+    QTest::newRow("black balls running") << with({{BonusState::BlackBalls, 179}});
+}
+
+void StoredGameTest::gameComesBackWithEveryBonusState() {
+    QFETCH(BonusState, bonuses);
+    EngineFixture first;
+    first.engine.setUpBoard();
+    first.engine.restore(aGame(bonuses));
+    first.engine.FormClose();
+
+    EngineFixture second;
+    second.registry.keys = first.registry.keys;
+    startOn(second);
+    QCOMPARE(second.engine.record(), aGame(bonuses));
+    QCOMPARE(second.engine.punktyCaption(), QStringLiteral("1234"));
+    for (int n = 1; n <= CellCount; ++n) {
+        QCOMPARE(second.engine.cell(n).glyph, second.engine.cell(n).tag);
+    }
+    // Bonuses come back under their names; the timed ones count on from where they were.
+    if (bonuses[BonusState::NextBalls] == 1) {
+        QCOMPARE(second.engine.bonus(BonusId::Bonus1).caption, QStringLiteral("Następne"));
+        QCOMPARE(second.engine.bonus(BonusId::Bonus9).caption, QStringLiteral("Cofnij Ruch"));
+    }
+    if (bonuses[BonusState::Delete] > 0) {
+        QCOMPARE(second.engine.bonus(BonusId::Bonus5).caption, QStringLiteral("Skasuj x9"));
+        QVERIFY(!second.engine.bonus(BonusId::Bonus5).flat);
+    }
+    if (bonuses[BonusState::BlackBalls] > 0) {
+        QCOMPARE(second.engine.bonus(BonusId::Bonus8).glyph, Black);
+        second.advance(1000);
+        QCOMPARE(second.engine.bonus(BonusId::Bonus8).caption, QStringLiteral("(2:58)  "));
+    }
+    QVERIFY(!second.engine.bonus(BonusId::Bonus4).showHint);
+}
+
+// Triple points with 72 seconds left are the byte 136, and the checksum adds up the bytes.
+void StoredGameTest::storedBytesFollowTheLayout() {
+    GameRecord r;
+    r.board[0] = 1;
+    r.preview = {2, 3, 0};
+    r.bonuses = with({{BonusState::NextBalls, 1}, {BonusState::TriplePoints, 72}});
+    r.score = 10;
+    r.undo.undoPoints = 4;
+    const StoredValues values = savedgame::values(r);
+    QStringList names;
+    for (const auto& [name, value] : values) {
+        names << name;
+    }
+    QCOMPARE(names, (QStringList{"SaveP", "SaveC", "PktC", "SaveB", "Punkty", "Norvik"}));
+    const QByteArray saveP = std::get<QByteArray>(values[0].second);
+    QCOMPARE(saveP, QByteArray("A") + QByteArray(80, '@'));
+    QCOMPARE(std::get<QByteArray>(values[1].second), QByteArray(94, '@'));
+    const QByteArray saveB = std::get<QByteArray>(values[3].second);
+    QCOMPARE(saveB, QByteArray("BC@A     ") + char(136) + QByteArray("   "));
+    const qint32 sum = 10 + 4 + 65 + 80 * 64 + 94 * 64 + (66 + 67 + 64 + 65 + 136 + 8 * 32);
+    QCOMPARE(std::get<qint32>(values[5].second), sum);
+}
+
+void StoredGameTest::damagedStoreGivesAFreshBoard_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("damage");
+    enum { ChangeByte, Remove, Shorten, Lengthen, OtherType, ImpossibleCode };
+    QTest::newRow("a board byte changed") << "SaveP" << int(ChangeByte);
+    QTest::newRow("an undo byte changed") << "SaveC" << int(ChangeByte);
+    QTest::newRow("a bonus byte changed") << "SaveB" << int(ChangeByte);
+    QTest::newRow("the score changed") << "Punkty" << int(ChangeByte);
+    QTest::newRow("the undo score changed") << "PktC" << int(ChangeByte);
+    QTest::newRow("the checksum missing") << "Norvik" << int(Remove);
+    QTest::newRow("the board missing") << "SaveP" << int(Remove);
+    QTest::newRow("the board short") << "SaveP" << int(Shorten);
+    QTest::newRow("the bonuses long") << "SaveB" << int(Lengthen);
+    QTest::newRow("the score a string") << "Punkty" << int(OtherType);
+    QTest::newRow("the board a number") << "SaveP" << int(OtherType);
+    QTest::newRow("a ball of colour 9, checksum fixed") << "SaveP" << int(ImpossibleCode);
+}
+
+void StoredGameTest::damagedStoreGivesAFreshBoard() {
+    QFETCH(QString, name);
+    QFETCH(int, damage);
+    EngineFixture first;
+    first.engine.setUpBoard();
+    first.engine.restore(aGame({}));
+    first.engine.FormClose();
+    auto& save = first.registry.keys[savedgame::Key];
+    StoredValue& v = save[name];
+    switch (damage) {
+    case 0:
+        if (auto* bytes = std::get_if<QByteArray>(&v)) {
+            (*bytes)[5] = char((*bytes)[5] + 1);
+        } else {
+            v = std::get<qint32>(v) + 1;
+        }
+        break;
+    case 1:
+        save.remove(name);
+        break;
+    case 2:
+        v = std::get<QByteArray>(v).chopped(1);
+        break;
+    case 3:
+        v = std::get<QByteArray>(v) + ' ';
+        break;
+    case 4:
+        if (std::holds_alternative<QByteArray>(v)) {
+            v = qint32(0);
+        } else {
+            v = QByteArray("1234");
+        }
+        break;
+    default: {
+        QByteArray& bytes = std::get<QByteArray>(v);
+        bytes[0] = char(64 + 9);
+        save[QStringLiteral("Norvik")] = std::get<qint32>(save[QStringLiteral("Norvik")]) + 9 - 1;
+        break;
+    }
+    }
+
+    EngineFixture second;
+    second.registry.keys = first.registry.keys;
+    second.random.script = {4, 5, 6, 10, 20, 30};
+    startOn(second);
+    QCOMPARE(second.board(), rows({{2, "4........"}, {3, "..5......"}, {4, "....6...."}}));
+    QCOMPARE(second.engine.score(), 0);
+    QCOMPARE(second.engine.punktyCaption(), QStringLiteral("Punkty"));
+}
+
+void StoredGameTest::deleteChargesAboveTheEncodingAreStoredAsTheMost() {
+    EngineFixture first;
+    first.engine.setUpBoard();
+    first.engine.restore(aGame(with({{BonusState::Delete, 300}})));
+    first.engine.FormClose();
+    EngineFixture second;
+    second.registry.keys = first.registry.keys;
+    startOn(second);
+    QCOMPARE(second.engine.bonus(BonusId::Bonus5).tag, 191);
+}
+
+void StoredGameTest::gameIsStoredWhenAMoveComesToRestAndAtClose() {
+    EngineFixture f;
+    f.start(rows({{1, "1........"}}), {2, 3, 4});
+    f.registry.keys.clear();
+    f.click("11");
+    f.click("31");
+    f.advance(60);
+    QVERIFY(!f.registry.keyExists(savedgame::Key));
+    f.advance(120);
+    // The move has arrived and the preview is placed: that position is stored.
+    const auto stored = savedgame::read(f.registry);
+    QVERIFY(stored);
+    QCOMPARE(*stored, f.engine.record());
+    QCOMPARE(stored->board[2], 1);
+    const int writes = f.registry.writes;
+    f.engine.FormClose();
+    QCOMPARE(f.registry.writes, writes + 1);
+}
+
+void StoredGameTest::unwritableStoreIsToldOnceAndPlayGoesOn() {
+    EngineFixture f;
+    f.registry.writable = false;
+    int told = 0;
+    QObject::connect(&f.engine, &Engine::storeFailed, [&told] { ++told; });
+    f.start(rows({{1, "1........"}}), {2, 3, 4});
+    f.move("11", "21");
+    QCOMPARE(f.engine.cell(2).tag, 1);
+    f.engine.FormClose();
+    QCOMPARE(f.registry.writes, 2);
+    QCOMPARE(told, 1);
+}
+
+QTEST_GUILESS_MAIN(StoredGameTest)
+#include "storedgame_test.moc"
