@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <filesystem>
 
 FileRead FileStorage::read(const QString& path, qint64 limit) {
     const QFileInfo info(path);
@@ -23,9 +24,20 @@ FileRead FileStorage::read(const QString& path, qint64 limit) {
 bool FileStorage::write(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    // Written whole beside the file under one fixed name, then put in the file's place in one
+    // step. A save cut short leaves the old file whole and at most this one temporary file,
+    // which the next save of the same file takes over, so none piles up.
+    const QString temporary = path + QStringLiteral(".tmp");
+    QFile file(temporary);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                   file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    std::error_code failed;
+    if (written)
+        std::filesystem::rename(std::filesystem::path(temporary.toStdU16String()),
+                                std::filesystem::path(path.toStdU16String()), failed);
+    written = written && !failed;
+    if (!written)
+        QFile::remove(temporary);
+    return written;
 }

@@ -46,7 +46,7 @@ public:
     virtual ~Storage() = default;
     // The whole file, if it is a regular file of at most limit bytes. Never waits for data.
     virtual FileRead read(const QString& path, qint64 limit) = 0;
-    // Writes the file whole or not at all.
+    // Writes the file whole or not at all, even when the program is killed while writing.
     virtual bool write(const QString& path, const QByteArray& bytes) = 0;
 };
 

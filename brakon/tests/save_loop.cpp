@@ -1,0 +1,20 @@
+// Saves two different files over each other at one path, over and over, as the game saves its
+// files, until it is killed: the writer that the crash-safety test kills at random moments.
+
+#include "FileStorage.h"
+
+#include <QString>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    if (argc != 2)
+        return 2;
+    FileStorage storage;
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const QByteArray versions[] = {QByteArray(200000, 'a'), QByteArray(150000, 'b')};
+    std::puts("saving"); // the killer waits for this
+    std::fflush(stdout);
+    for (unsigned i = 0;; ++i)
+        storage.write(path, versions[i % 2]);
+}
