@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# run-in-xvfb.sh PROGRAM [ARG...]: runs a test program on Qt's X11 platform in a private virtual
+# X server and exits with its status.
+set -euo pipefail
+dir=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$dir"' EXIT
+for _ in $(seq 100); do [[ -s $dir/display ]] && break; sleep 0.1; done
+[[ -s $dir/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+DISPLAY=":$(cat "$dir/display")" QT_QPA_PLATFORM=xcb "$@"

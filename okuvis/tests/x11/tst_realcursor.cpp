@@ -1,0 +1,140 @@
+// The real cursor on a real X server: a device's motion is told once for each time it is
+// awaited, a warp not at all; the eyes find a cursor that was warped, or moved while another
+// program held the pointer.
+
+#include "eyes.h"
+#include "qttimer.h"
+#include "shapedform.h"
+#include "widgetcursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace okuvis;
+
+namespace {
+
+// Moves the cursor as a pointing device does, by a few pixels (too few to be accelerated).
+void moveByDevice(int dx, int dy) {
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                               {QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                                QString::number(dx), QString::number(dy)}),
+             0);
+}
+
+// Another program's hold on the pointer, from construction to destruction.
+class PointerGrab {
+public:
+    PointerGrab() : connection_(xcb_connect(nullptr, nullptr)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const auto cookie = xcb_grab_pointer(connection_, 0, root, XCB_EVENT_MASK_POINTER_MOTION,
+                                             XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE,
+                                             XCB_NONE, XCB_CURRENT_TIME);
+        xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(connection_, cookie, nullptr);
+        grabbed_ = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(reply);
+    }
+    ~PointerGrab() { xcb_disconnect(connection_); }
+    bool grabbed() const { return grabbed_; }
+
+private:
+    xcb_connection_t* connection_;
+    bool grabbed_ = false;
+};
+
+// The program's eyes, real timers and cursor included, on a plain white picture at the screen's
+// corner.
+struct Program {
+    Program() {
+        QImage picture(201, 199, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        form = std::make_unique<ShapedForm>(eyes, picture, TwipsPerPixel{15, 15});
+        cursor.setWindow(form.get());
+        form->show();
+    }
+    // Where the left pupil is drawn; nowhere before the first redraw.
+    QPoint leftPupil() const {
+        return eyes.pupils() ? eyes.pupils()->left.drawnAt() : QPoint(-1, -1);
+    }
+
+    WidgetCursor cursor;
+    QtTimer tmreyes;
+    QtTimer tim2;
+    QtTimer safety;
+    Eyes eyes{cursor, tmreyes, tim2, safety};
+    std::unique_ptr<ShapedForm> form;
+};
+
+// Left pupil places: looking far right and far left at the eyes' height, and straight down.
+const QPoint LooksRight(75, 109);
+const QPoint LooksLeft(35, 109);
+const QPoint LooksDown(55, 149);
+
+} // namespace
+
+class RealCursorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
+
+    void aDevicesMotionIsToldOnceEachTimeAndAWarpNever() {
+        WidgetCursor cursor;
+        int told = 0;
+        QVERIFY(cursor.awaitMotion([&told] { ++told; }));
+        QCursor::setPos(300, 300);
+        QTest::qWait(300);
+        QCOMPARE(told, 0);
+        moveByDevice(2, 0);
+        moveByDevice(2, 0);
+        QTRY_COMPARE(told, 1);
+        QTest::qWait(300);
+        QCOMPARE(told, 1);
+        QVERIFY(cursor.awaitMotion([&told] { told += 10; }));
+        moveByDevice(0, 2);
+        QTRY_COMPARE(told, 11);
+    }
+
+    void theEyesFollowADevice() {
+        Program p;
+        QCursor::setPos(998, 99);
+        moveByDevice(2, 0);
+        QTRY_COMPARE(p.leftPupil(), LooksRight);
+        QCursor::setPos(2, 99);
+        moveByDevice(-2, 0);
+        QTRY_COMPARE(p.leftPupil(), LooksLeft);
+    }
+
+    void aWarpIsSeenWithinASecond() {
+        Program p;
+        QCursor::setPos(1000, 99);
+        QTRY_COMPARE(p.leftPupil(), LooksRight);
+        QTest::qWait(100); // the eyes rest
+        QCursor::setPos(50, 700);
+        QTRY_COMPARE_WITH_TIMEOUT(p.leftPupil(), LooksDown, 1000);
+    }
+
+    void theEyesLookWhereTheCursorWentWhileAnotherProgramHeldIt() {
+        Program p;
+        QCursor::setPos(1000, 99);
+        QTRY_COMPARE(p.leftPupil(), LooksRight);
+        {
+            const PointerGrab grab;
+            QVERIFY(grab.grabbed());
+            QCursor::setPos(52, 696);
+            moveByDevice(-2, 4);
+            QTest::qWait(100);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(p.leftPupil(), LooksDown, 1000);
+    }
+};
+
+QTEST_MAIN(RealCursorTest)
+#include "tst_realcursor.moc"
