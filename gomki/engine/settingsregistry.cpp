@@ -11,20 +11,34 @@ namespace {
 // Far above the table, the submission record and the stored game together.
 constexpr qint64 LargestStore = 1024 * 1024;
 
-QString group(const QString& key) {
-    return key.isEmpty() ? QStringLiteral("General") : key;
-}
+// The values of the program's key stand in the file's general section, outside any group.
+class InKey {
+public:
+    InKey(QSettings& settings, const QString& key) : settings_(settings), grouped_(!key.isEmpty()) {
+        if (grouped_) {
+            settings_.beginGroup(key);
+        }
+    }
+    ~InKey() {
+        if (grouped_) {
+            settings_.endGroup();
+        }
+    }
+    InKey(const InKey&) = delete;
+    InKey& operator=(const InKey&) = delete;
+
+private:
+    QSettings& settings_;
+    bool grouped_;
+};
 
 } // namespace
 
 SettingsRegistry::SettingsRegistry(const QString& path) {
     const QFileInfo file(path);
     // Only a regular file is read, so that a pipe or a device never holds the program up.
-    usable_ = !file.exists() || (file.isFile() && file.size() <= LargestStore);
-    if (usable_) {
+    if (!file.exists() || (file.isFile() && file.size() <= LargestStore)) {
         settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    } else {
-        settings_ = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
     }
 }
 
@@ -36,16 +50,23 @@ QString SettingsRegistry::defaultPath() {
 }
 
 std::optional<StoredValue> SettingsRegistry::value(const QString& key, const QString& name) const {
-    settings_->beginGroup(group(key));
-    const QVariant v = settings_->value(name);
-    settings_->endGroup();
-    if (!v.isValid()) {
-        return std::nullopt;
+    const auto k = written_.find(key);
+    if (k != written_.end() && k->contains(name)) {
+        return k->value(name);
     }
-    if (v.typeId() == QMetaType::QByteArray) {
+    return settings_ ? read(key, name) : std::nullopt;
+}
+
+std::optional<StoredValue> SettingsRegistry::read(const QString& key, const QString& name) const {
+    QVariant v;
+    {
+        const InKey in(*settings_, key);
+        v = settings_->value(name);
+    }
+    switch (v.typeId()) {
+    case QMetaType::QByteArray:
         return v.toByteArray();
-    }
-    if (v.typeId() == QMetaType::QString) {
+    case QMetaType::QString: {
         bool isNumber = false;
         const qint32 number = v.toString().toInt(&isNumber);
         if (isNumber) {
@@ -53,31 +74,44 @@ std::optional<StoredValue> SettingsRegistry::value(const QString& key, const QSt
         }
         return v.toString().toUtf8();
     }
-    // A list or another kind of entry is no value of the game's.
-    return std::nullopt;
+    case QMetaType::Int:
+        return v.toInt();
+    default:
+        // Missing, or a list or another kind of entry: no value of the game's.
+        return std::nullopt;
+    }
 }
 
 bool SettingsRegistry::keyExists(const QString& key) const {
-    settings_->beginGroup(group(key));
-    const bool exists = !settings_->childKeys().isEmpty();
-    settings_->endGroup();
-    return exists;
+    if (!written_.value(key).isEmpty()) {
+        return true;
+    }
+    if (!settings_) {
+        return false;
+    }
+    const InKey in(*settings_, key);
+    return !settings_->childKeys().isEmpty();
 }
 
 bool SettingsRegistry::write(const QString& key, const StoredValues& values) {
-    settings_->beginGroup(group(key));
     for (const auto& [name, value] : values) {
-        if (std::holds_alternative<QByteArray>(value)) {
-            settings_->setValue(name, std::get<QByteArray>(value));
-        } else {
-            settings_->setValue(name, std::get<qint32>(value));
-        }
+        written_[key][name] = value;
     }
-    settings_->endGroup();
-    if (!usable_) {
+    if (!settings_) {
         return false;
     }
+    {
+        const InKey in(*settings_, key);
+        for (const auto& [name, value] : values) {
+            if (std::holds_alternative<QByteArray>(value)) {
+                settings_->setValue(name, std::get<QByteArray>(value));
+            } else {
+                settings_->setValue(name, std::get<qint32>(value));
+            }
+        }
+    }
     QDir().mkpath(QFileInfo(settings_->fileName()).absolutePath());
+    // The file is replaced whole.
     settings_->sync();
     return settings_->status() == QSettings::NoError;
 }

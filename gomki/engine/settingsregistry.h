@@ -2,13 +2,14 @@
 
 #include "services.h"
 
+#include <QMap>
 #include <QSettings>
 
 #include <memory>
 
 namespace gomki {
 
-// The store as an INI file: the program's key is the file's general section, a subkey a
+// The store as an INI file: the program's key is the file's [General] section, a subkey a
 // section of its own. Byte strings are written as @ByteArray(...), integers as plain numbers;
 // a plain text that is no 32-bit number reads as a byte string (its UTF-8 bytes), so a value
 // edited by hand keeps its type. Every write replaces the file whole. A file that is not a
@@ -27,8 +28,12 @@ public:
     bool write(const QString& key, const StoredValues& values) override;
 
 private:
-    std::unique_ptr<QSettings> settings_;
-    bool usable_ = true;
+    std::optional<StoredValue> read(const QString& key, const QString& name) const;
+
+    std::unique_ptr<QSettings> settings_; // none when the file is no store to touch
+    // Everything written in this run, so that it reads back even when the file could not be
+    // written.
+    QMap<QString, QMap<QString, StoredValue>> written_;
 };
 
 } // namespace gomki
