@@ -29,8 +29,10 @@ bool PointerMotion::await(std::function<void()> onMotion) {
 
 bool PointerMotion::connect() {
     refused_ = true;
+    // Only Qt's X11 platform hands its connection's events to the filter; others (offscreen
+    // rendering with OpenGL) may offer the interface too, with a connection of their own or none.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
         return false;
     connection_ = x11->connection();
     const xcb_query_extension_reply_t* xinput = xcb_get_extension_data(connection_, &xcb_input_id);

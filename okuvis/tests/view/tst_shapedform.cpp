@@ -1,10 +1,12 @@
 // The eyes window as the user meets it: the picture it starts with, its shape, its place, the
-// pupils painted over the picture, dragging it and asking for the menu.
+// pupils painted over the picture, dragging it and asking for the menu; and the real cursor
+// where there is no X11.
 
 #include "eyes.h"
 #include "fakes.h"
 #include "shapedform.h"
 #include "startpicture.h"
+#include "widgetcursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -153,6 +155,15 @@ private slots:
                           Qt::NoButton, {});
         QApplication::sendEvent(w.form.get(), &after);
         QCOMPARE(w.form->pos(), QPoint(30, 20));
+        // The real cursor's client pixels are those of the window's new place.
+        WidgetCursor cursor;
+        cursor.setWindow(w.form.get());
+        QCOMPARE(cursor.toClient(QPoint(130, 120)), QPoint(100, 100));
+    }
+
+    void withoutX11TheRealCursorIsPolled() {
+        WidgetCursor cursor;
+        QVERIFY(!cursor.awaitMotion([] { QFAIL("no motion can be told here"); }));
     }
 
     void releasingTheRightButtonAsksForTheMenu() {
