@@ -2,6 +2,7 @@
 // next to the executable, a record for every day in order, two names that read as Polish words.
 // An installed program, with no data next to it, finds them in its installed data folder.
 
+#include "cp1250.h"
 #include "month_table.h"
 #include "namedays.h"
 #include "record_reader.h"
@@ -70,6 +71,34 @@ private slots:
         const QList<QDir> found = folder.locate();
         QCOMPARE(QDir::currentPath(), QDir(root.filePath("bin")).canonicalPath());
         QCOMPARE(NamesForDate(found, 1, 1).first, u"Mieczysława"_qs);
+    }
+
+    void monthFileIsLookedForBesideTheProgramThenInDataThenInstalled() {
+        QTemporaryDir root;
+        QDir bin(root.filePath("bin"));
+        QVERIFY(QDir(root.path()).mkpath("bin/data"));
+        QVERIFY(QDir(root.path()).mkpath("share/nomidar"));
+        const auto write = [](const QString& path, const QByteArray& bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write(bin.filePath("STY.DAT"), "1,Programu,A\r\n");
+        write(bin.filePath("data/Sty.dat"), "1,Danych,B\r\n");
+        write(root.filePath("share/nomidar/sty.dat"), "1,Instalacji,C\r\n");
+        ProgramDataFolder folder(bin.path(), "../share/nomidar");
+
+        QCOMPARE(NamesForDate(folder.locate(), 1, 1).first, u"Programu"_qs);
+        QVERIFY(bin.remove("STY.DAT"));
+        QCOMPARE(NamesForDate(folder.locate(), 1, 1).first, u"Danych"_qs);
+        QVERIFY(bin.remove("data/Sty.dat"));
+        QCOMPARE(NamesForDate(folder.locate(), 1, 1).first, u"Instalacji"_qs);
+    }
+
+    void windows1250ConverterIsThere() {
+        // Without it every Polish name would read wrong: the program refuses to read at all.
+        QVERIFY(cp1250Available());
+        QCOMPARE(decodeCp1250("\xa3\xb9\x9c"), u"Łąś"_qs);
     }
 };
 
