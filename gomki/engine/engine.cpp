@@ -28,6 +28,10 @@ void Engine::setBonusLabel(BonusId id, const QString& caption) {
     bonusLabels_[static_cast<int>(id)] = caption;
 }
 
+void Engine::setBonusCaption(BonusId id, const QString& caption) {
+    bonusRef(id).caption = caption;
+}
+
 void Engine::SpeedButtonMouseDown() {
     handleInput([this] { KPlaySound(QStringLiteral("SoundClick"), false); });
 }

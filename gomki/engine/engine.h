@@ -87,6 +87,8 @@ public:
     // The captions of the hidden labels LBonus1 to LBonus9 (a language file may have replaced
     // them), which a bonus button takes when it is earned.
     void setBonusLabel(BonusId id, const QString& caption);
+    // The caption a bonus button shows until it is first earned.
+    void setBonusCaption(BonusId id, const QString& caption);
 
     // Input entry points.
     void SpeedButtonMouseDown(); // mouse-down on a cell, BHide, BRestart, BClose, Panel1, ProImage1

@@ -41,7 +41,9 @@ int main(int argc, char* argv[]) {
     gomki::SettingsRegistry registry(gomki::SettingsRegistry::defaultPath());
     gomki::DesktopBrowser browser;
     gomki::Engine engine(clock, random, sounds, registry, browser);
-    gomki::TForm1 form(engine, QGuiApplication::primaryScreen()->geometry());
+    // The language file is looked for in the folder the game is started from.
+    gomki::TForm1 form(engine, QGuiApplication::primaryScreen()->geometry(),
+                       QDir::current().filePath(QStringLiteral("Dudez.lng")));
     gomki::TFormWpis wpis(engine, &form);
     form.show();
     return app.exec();

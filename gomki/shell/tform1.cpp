@@ -2,6 +2,7 @@
 
 #include "centring.h"
 #include "engine.h"
+#include "wczytaj_jezyk.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ constexpr int Unshown = -1000;
 
 } // namespace
 
-TForm1::TForm1(Engine& engine, const QRect& screen, QWidget* parent)
+TForm1::TForm1(Engine& engine, const QRect& screen, const QString& languageFile, QWidget* parent)
     : QWidget(parent), engine_(engine) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -45,6 +46,8 @@ TForm1::TForm1(Engine& engine, const QRect& screen, QWidget* parent)
     createBonusColumn();
     createTextCarriers();
     setTabOrderAndFocus();
+    if (!languageFile.isEmpty())
+        Wczytaj_Jezyk(this, lista_, languageFile);
     cellGlyphs_.fill(Unshown);
     previewGlyphs_.fill(Unshown);
     bonusGlyphs_.fill(Unshown);
@@ -73,7 +76,7 @@ TForm1::TForm1(Engine& engine, const QRect& screen, QWidget* parent)
     if (!(windowState() & Qt::WindowMaximized))
         centreOn(this, screen);
 
-    handBonusLabelsToEngine();
+    handTextsToEngine();
     engine_.setUpBoard();
     engine_.loadStored();
     setWindowTitle(titleText());
@@ -138,13 +141,18 @@ QToolButton* TForm1::bonusButton(BonusId id) const {
     return bonuses_[static_cast<std::size_t>(id)];
 }
 
-// The engine names a bonus from its hidden label when the bonus is earned.
-void TForm1::handBonusLabelsToEngine() {
+// The engine names a bonus from its hidden label when the bonus is earned; a bonus button that
+// the language file named shows that name until then.
+void TForm1::handTextsToEngine() {
     const std::pair<BonusId, const char*> labels[] = {
         {BonusId::Bonus1, "LBonus1"}, {BonusId::Bonus2, "LBonus2"}, {BonusId::Bonus3, "LBonus3"},
         {BonusId::Bonus5, "LBonus5"}, {BonusId::Bonus7, "LBonus7"}, {BonusId::Bonus9, "LBonus9"}};
     for (const auto& [id, name] : labels)
         engine_.setBonusLabel(id, findChild<QLabel*>(QLatin1String(name))->text());
+    for (std::size_t i = 0; i + 1 < bonuses_.size(); ++i) {
+        if (!bonuses_[i]->text().isEmpty())
+            engine_.setBonusCaption(static_cast<BonusId>(i), bonuses_[i]->text());
+    }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -34,7 +34,9 @@ class TForm1 : public QWidget {
 public:
     // screen: the geometry of the screen the window opens on; its width selects the layout
     // (640 pixels: everything at 8/10 and a warning; 800: maximised; any other: as designed).
-    TForm1(Engine& engine, const QRect& screen, QWidget* parent = nullptr);
+    // languageFile: the language file to read, if any, before anything copies a text.
+    TForm1(Engine& engine, const QRect& screen, const QString& languageFile = QString(),
+           QWidget* parent = nullptr);
 
     // The title text: "Norvik" in quotation marks, " - Super ", the game name, " V1.4".
     QString titleText() const;
@@ -58,7 +60,7 @@ private:
 
     void connectInput();
     QToolButton* bonusButton(BonusId id) const;
-    void handBonusLabelsToEngine();
+    void handTextsToEngine();
     void showState();
     void showLista();
     void schedule();
