@@ -36,7 +36,12 @@ e2e_start() {
     [[ -n $n ]] || e2e_fail "Xvfb did not start"
     export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
     for i in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-    "$@" >"$E2E_DIR/app.log" 2>&1 &
+    e2e_run "$@"
+}
+
+# Starts the program (again) in the running X server; waits until its window is visible.
+e2e_run() {
+    "$@" >>"$E2E_DIR/app.log" 2>&1 &
     e2e_app=$!
     E2E_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --pid "$e2e_app" 2>/dev/null | head -n 1) ||
         e2e_fail "no window appeared"
