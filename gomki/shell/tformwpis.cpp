@@ -42,6 +42,8 @@ TFormWpis::TFormWpis(Engine& engine, QWidget* mainWindow)
                            Qt::WindowStaysOnTopHint),
       engine_(engine), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("FormWpis"));
+    // While it shows, the main window takes no input, but goes on showing the game as it is.
+    setWindowModality(Qt::ApplicationModal);
     setFixedSize(258, 89);
     setFont(sansSerif(false));
     QPalette silver = palette();
@@ -78,7 +80,6 @@ TFormWpis::TFormWpis(Engine& engine, QWidget* mainWindow)
 }
 
 void TFormWpis::open() {
-    mainWindow_->setEnabled(false);
     show();
     raise();
     activateWindow();
@@ -92,7 +93,6 @@ void TFormWpis::confirm() {
 }
 
 void TFormWpis::giveBackTheMainWindow() {
-    mainWindow_->setEnabled(true);
     mainWindow_->activateWindow();
 }
 

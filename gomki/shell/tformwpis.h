@@ -12,12 +12,12 @@ class Engine;
 
 // The score-entry window: asks for the name (and country) of a finished game's score that goes
 // into the table. It lives hidden for the whole run, so the texts typed last are offered again;
-// while it shows, the main window is disabled.
+// while it shows, the main window takes no input.
 class TFormWpis : public QWidget {
     Q_OBJECT
 
 public:
-    // mainWindow: disabled while the entry is open; its hidden labels LTitleWpis, LCountry and
+    // mainWindow: blocked while the entry is open; its hidden labels LTitleWpis, LCountry and
     // LInsName give this window's caption and labels.
     TFormWpis(Engine& engine, QWidget* mainWindow);
 
