@@ -1,12 +1,9 @@
 // A language file on the real main window: what it names shows its text, what it cannot name
 // stays as it was.
 
-#include "engine.h"
-#include "fakes.h"
 #include "languagefile.h"
-#include "system_services.h"
-#include "tform1.h"
 #include "wczytaj_jezyk.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,23 +19,6 @@
 using namespace gomki;
 
 namespace {
-
-struct Game {
-    Game() {
-        engine = std::make_unique<Engine>(clock, random, sounds, registry, browser);
-        form = std::make_unique<TForm1>(*engine, QRect(0, 0, 1024, 768));
-        lista = form->findChild<QTableWidget*>(QStringLiteral("Lista"));
-    }
-
-    SteadyClock clock;
-    ScriptedRandom random;
-    RecordingSounds sounds;
-    MemoryRegistry registry;
-    RecordingBrowser browser;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<TForm1> form;
-    QTableWidget* lista = nullptr;
-};
 
 // The text that an entry sets, as the window holds it now; nothing when the window has no such
 // control.
@@ -59,9 +39,9 @@ std::optional<QString> shownText(const Game& game, const LanguageEntry& entry) {
         }
         break;
     case LanguageTarget::NameHeader:
-        return game.lista->horizontalHeaderItem(1)->text();
+        return game.control<QTableWidget>(QStringLiteral("Lista"))->horizontalHeaderItem(1)->text();
     case LanguageTarget::ScoreHeader:
-        return game.lista->horizontalHeaderItem(2)->text();
+        return game.control<QTableWidget>(QStringLiteral("Lista"))->horizontalHeaderItem(2)->text();
     }
     return std::nullopt;
 }
@@ -78,8 +58,11 @@ QStringList everyText(const Game& game) {
                     button->property(HintProperty).toString();
         texts << text;
     }
-    for (int column = 0; column < game.lista->columnCount(); ++column)
-        texts << game.lista->horizontalHeaderItem(column)->text();
+    for (int column = 0;
+         column < game.control<QTableWidget>(QStringLiteral("Lista"))->columnCount(); ++column)
+        texts << game.control<QTableWidget>(QStringLiteral("Lista"))
+                     ->horizontalHeaderItem(column)
+                     ->text();
     return texts;
 }
 
@@ -117,7 +100,7 @@ private slots:
             QVERIFY2(*before != entry.value, qPrintable(entry.name + QStringLiteral(" unchanged")));
         }
 
-        Wczytaj_Jezyk(game.form.get(), game.lista, path);
+        Wczytaj_Jezyk(game.form.get(), game.control<QTableWidget>(QStringLiteral("Lista")), path);
         for (const LanguageEntry& entry : entries)
             QCOMPARE(shownText(game, entry).value_or(QString()), entry.value);
         // A bonus's hint waits for its grant.
@@ -152,7 +135,7 @@ private slots:
 
     void componentNamesIgnoreLetterCase() {
         Game game;
-        Wczytaj_Jezyk(game.form.get(), game.lista,
+        Wczytaj_Jezyk(game.form.get(), game.control<QTableWidget>(QStringLiteral("Lista")),
                       writeFile(folder_, "CLbest=x\r\nCBHIDE=Hide\r\nHbonus8=Black\r\n"));
         QCOMPARE(game.form->findChild<QLabel*>(QStringLiteral("LBest"))->text(), u"x");
         QCOMPARE(game.form->findChild<QAbstractButton*>(QStringLiteral("BHide"))->text(), u"Hide");
@@ -183,7 +166,7 @@ private slots:
         const QString path =
             present ? writeFile(folder_, bytes) : folder_.filePath(QStringLiteral("missing.lng"));
         QVERIFY(!path.isEmpty());
-        Wczytaj_Jezyk(game.form.get(), game.lista, path);
+        Wczytaj_Jezyk(game.form.get(), game.control<QTableWidget>(QStringLiteral("Lista")), path);
         QCOMPARE(everyText(game), before);
     }
 

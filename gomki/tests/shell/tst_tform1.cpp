@@ -1,10 +1,7 @@
 // The main window as the player meets it: real clicks on the real window, checked by what the
 // controls show.
 
-#include "engine.h"
-#include "fakes.h"
-#include "system_services.h"
-#include "tform1.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,31 +20,6 @@
 using namespace gomki;
 
 namespace {
-
-// The engine and the window on a screen of the given width. The opening position is known:
-// the preview is red, brown, cyan; they land on cells 41, 1 and 81; the next preview is yellow,
-// magenta, green.
-struct Game {
-    explicit Game(int screenWidth = 1024) {
-        random.script = {1, 2, 3, 41, 1, 79, 4, 5, 6};
-        engine = std::make_unique<Engine>(clock, random, sounds, registry, browser);
-        form = std::make_unique<TForm1>(*engine, QRect(0, 0, screenWidth, screenWidth * 3 / 4));
-    }
-    template <class W = QWidget> W* control(const QString& name) const {
-        return form->findChild<W*>(name);
-    }
-    QToolButton* cell(int n) const {
-        return control<QToolButton>(QStringLiteral("SpeedButton%1").arg(n));
-    }
-
-    SteadyClock clock;
-    ScriptedRandom random;
-    RecordingSounds sounds;
-    MemoryRegistry registry;
-    RecordingBrowser browser;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<TForm1> form;
-};
 
 // The colour in the middle of a button as it is painted: a ball's colour, or the grey of an
 // empty place.
@@ -332,6 +304,42 @@ private slots:
         game.form->showNormal();
         QTest::mouseClick(game.control("BClose"), Qt::LeftButton);
         QVERIFY(!game.form->isVisible());
+        // Closing stored the game.
+        QVERIFY(game.registry.keyExists(QStringLiteral("SAVE")));
+    }
+
+    // The bonus column shows the engine's bonuses: names, the armed delete bonus flat, hints
+    // once a grant has switched them on; a click spends a bonus.
+    void bonusColumnShowsAndSpendsTheBonuses() {
+        Game game;
+        GameRecord position = game.engine->record();
+        position.bonuses[BonusState::Super] = 1;
+        game.engine->restore(position);
+        game.form->show();
+        auto* triple = game.control<QToolButton>("Bonus4");
+        QVERIFY(!triple->isEnabled());
+        QCOMPARE(triple->toolTip(), QString());
+        QCOMPARE(triple->cursor().shape(), Qt::ForbiddenCursor);
+        game.random.script = {3};
+        QTest::mouseClick(game.control("SuperBonus"), Qt::LeftButton);
+        QVERIFY(!game.control("SuperBonus")->isEnabled());
+        QVERIFY(triple->isEnabled());
+        QCOMPARE(triple->text(), QStringLiteral("x3 - (3:00)"));
+        QCOMPARE(triple->toolTip(), QStringLiteral("Punkty x3 !!!"));
+        QCOMPARE(game.control<QToolButton>("Bonus1")->text(), QStringLiteral("Następne"));
+        QCOMPARE(game.control<QToolButton>("Bonus5")->text(), QStringLiteral("Skasuj x3"));
+        QCOMPARE(game.control<QToolButton>("Bonus1")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(game.sounds.played, QStringList{QStringLiteral("SoundBonus")});
+
+        auto* del = game.control<QToolButton>("Bonus5");
+        QTest::mouseClick(del, Qt::LeftButton);
+        QVERIFY(del->autoRaise());
+        QVERIFY(!del->isEnabled());
+        QTest::mouseClick(game.cell(41), Qt::LeftButton);
+        QVERIFY(!del->autoRaise());
+        QCOMPARE(del->text(), QStringLiteral("Skasuj x2"));
+        QCOMPARE(game.sounds.played.mid(1),
+                 (QStringList{"SoundClickBonus", "SoundClick (async)", "SoundGunShot"}));
     }
 
     void screenWidthChoosesTheLayout_data() {
