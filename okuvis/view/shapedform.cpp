@@ -75,19 +75,25 @@ void ShapedForm::setOnTop(bool onTop) {
     windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
 }
 
-void ShapedForm::paintEvent(QPaintEvent*) {
+void ShapedForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // A smaller or partly transparent picture leaves room on which old pupils would remain.
-    if (picture_.hasAlphaChannel() || picture_.width() < width() || picture_.height() < height())
-        painter.fillRect(rect(), Qt::white);
-    painter.drawPixmap(0, 0, picture_);
     const std::optional<Pupils>& pupils = eyes_.pupils();
-    if (!pupils)
-        return;
-    if (pupilPicture_.isNull() || pupilPictureColour_ != eyes_.PupilColor())
+    if (pupils && (pupilPicture_.isNull() || pupilPictureColour_ != eyes_.PupilColor()))
         preparePupil(pupils->left);
-    for (const Pupil& pupil : {pupils->left, pupils->right})
-        painter.drawPixmap(pupilBox(pupil).topLeft(), pupilPicture_);
+    // A smaller or partly transparent picture leaves room on which old pupils would remain.
+    const bool clear =
+        picture_.hasAlphaChannel() || picture_.width() < width() || picture_.height() < height();
+    // One rectangle at a time: pictures are copied straight into a rectangle, while a clip of
+    // several would have them drawn line by line, spread over threads.
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        if (clear)
+            painter.fillRect(area, Qt::white);
+        painter.drawPixmap(area.topLeft(), picture_, area);
+        if (pupils)
+            for (const Pupil& pupil : {pupils->left, pupils->right})
+                painter.drawPixmap(pupilBox(pupil).topLeft(), pupilPicture_);
+    }
 }
 
 void ShapedForm::preparePupil(const Pupil& pupil) {
