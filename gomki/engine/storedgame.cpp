@@ -56,8 +56,10 @@ void Engine::storeGame() {
     written(registry_.write(savedgame::Key, savedgame::values(record())));
 }
 
+// The program ends after this, so the game is stored at once, even while a sound holds input
+// back; what was held back then is dropped.
 void Engine::FormClose() {
-    handleInput([this] { storeGame(); });
+    storeGame();
 }
 
 // The first failure to write the store is told; the game goes on, and what could not be written

@@ -216,9 +216,14 @@ void StoredGameTest::gameIsStoredWhenAMoveComesToRestAndAtClose() {
     QVERIFY(stored);
     QCOMPARE(*stored, f.engine.record());
     QCOMPARE(stored->board[2], 1);
+    // Closed while a sound still holds the game, the game is stored all the same.
+    f.sounds.lengths = {{QStringLiteral("sounderror"), 450}};
+    f.click("55");
+    f.click("31");
     const int writes = f.registry.writes;
     f.engine.FormClose();
     QCOMPARE(f.registry.writes, writes + 1);
+    QCOMPARE(savedgame::read(f.registry)->board[2], 1);
 }
 
 void StoredGameTest::unwritableStoreIsToldOnceAndPlayGoesOn() {
