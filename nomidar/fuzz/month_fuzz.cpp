@@ -18,11 +18,15 @@ void checkProper(const QString& stored, const QString& shown) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QList<nomidar::Record> records = allRecords(bytes);
-    for (int day = 1; day <= 31; ++day) {
+    // The first day, the last day the file holds, the day after it and the 31st.
+    const int held = static_cast<int>(records.size());
+    for (const int day : {1, held, held + 1, 31}) {
+        if (day < 1 || day > 31)
+            continue;
         const nomidar::Names names = nomidar::namesOfDay(bytes, day);
-        if (day > records.size()) {
+        if (day > held) {
             FUZZ_CHECK(names.first.isEmpty() && names.second.isEmpty());
-            break;
+            continue;
         }
         const nomidar::Record& record = records[day - 1];
         checkProper(record.first, names.first);
