@@ -22,9 +22,9 @@ std::optional<QByteArray> readRegularFile(const QString& path) {
     return bytes;
 }
 
-// The names in the folder that are the name in some letter case, the exact one first.
-QStringList namesInAnyCase(const QDir& folder, const QString& name) {
-    QStringList names{name};
+// The names in the folder, other than the name itself, that are the name in another letter case.
+QStringList otherCases(const QDir& folder, const QString& name) {
+    QStringList names;
     for (const QString& other : folder.entryList(
              {name}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
              QDir::Name))
@@ -33,15 +33,24 @@ QStringList namesInAnyCase(const QDir& folder, const QString& name) {
     return names;
 }
 
+std::optional<QByteArray> readInAnyCase(const QDir& folder, const QString& name) {
+    if (std::optional<QByteArray> bytes = readRegularFile(folder.filePath(name)))
+        return bytes;
+    // Only where the exact name is missing is the folder listed.
+    for (const QString& other : otherCases(folder, name))
+        if (std::optional<QByteArray> bytes = readRegularFile(folder.filePath(other)))
+            return bytes;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QByteArray> readMonthFile(const QList<QDir>& folders, const QString& name) {
     if (!cp1250Available())
         return std::nullopt;
     for (const QDir& folder : folders)
-        for (const QString& found : namesInAnyCase(folder, name))
-            if (std::optional<QByteArray> bytes = readRegularFile(folder.filePath(found)))
-                return bytes;
+        if (std::optional<QByteArray> bytes = readInAnyCase(folder, name))
+            return bytes;
     return std::nullopt;
 }
 
