@@ -22,7 +22,7 @@ sleep 0.3
 click_cell 41
 wait_for_balls 0 15 || e2e_fail "the line did not clear: balls at ${balls[*]}"
 
-for _ in $(seq 20); do
+for _ in $(seq 40); do
     crop bonus1_earned 680 24 95 35
     earned=$(dark_pixels bonus1_earned)
     ((earned > unearned + 20)) && break

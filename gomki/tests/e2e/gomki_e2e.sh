@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by gomki's end-to-end tests, sourced after tests/e2e.sh: the screen points of the board
 # and the preview, their colours in one capture, balls told from empty cells, crops of the window
 # compared, and a stored game written to the private store before the program starts.
@@ -21,7 +22,7 @@ click_cell() { xdotool mousemove "$(cell_x "$1")" "$(cell_y "$1")" click 1; }
 # colours[] as "R G B" (cells first).
 read_colours() {
     e2e_capture
-    local format= n x y
+    local format='' n x y
     for n in $(seq 81); do
         x=$(cell_x "$n") y=$(cell_y "$n")
         format+="%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]\n"
@@ -102,25 +103,25 @@ store_code() {
     case $1 in
     .) echo @ ;;
     B) echo H ;;
-    *) printf "\\$(printf "%03o" $((64 + $1)))" ;;
+    *) printf '%b' "\\$(printf '%03o' $((64 + $1)))" ;;
     esac
 }
 
 # Writes a stored game: SCORE PREVIEW BONUSES ROW1 ... ROW9. The preview is three colour codes,
 # BONUSES the ten bonus places of the store ("A" or a count as a letter, a space where the bonus
 # is not available), each row nine cells: "." empty, 1 to 7 a colour, B black. The undo snapshot
-# is an empty board worth nothing. GOMKI_CHECKSUM_SKEW spoils the checksum on purpose.
+# is an empty board worth nothing.
 store_game() {
-    local score=$1 preview=$2 bonuses=$3 board= row i
+    local score=$1 preview=$2 bonuses=$3 board='' row i
     shift 3
     for row in "$@"; do board+=$row; done
     ((${#board} == 81 && ${#preview} == 3 && ${#bonuses} == 10)) || e2e_fail "store_game: bad arguments"
-    local save_p= save_b= save_c
+    local save_p='' save_b='' save_c
     for ((i = 0; i < 81; i++)); do save_p+=$(store_code "${board:i:1}"); done
     for ((i = 0; i < 3; i++)); do save_b+=$(store_code "${preview:i:1}"); done
     save_b+=$bonuses
     save_c=$(printf '@%.0s' $(seq 94))
-    local sum=$((score + $(byte_sum "$save_p") + $(byte_sum "$save_c") + $(byte_sum "$save_b") + ${GOMKI_CHECKSUM_SKEW:-0}))
+    local sum=$((score + $(byte_sum "$save_p") + $(byte_sum "$save_c") + $(byte_sum "$save_b")))
     mkdir -p "$(dirname "$GOMKI_STORE")"
     cat >"$GOMKI_STORE" <<EOF
 [SAVE]
@@ -135,7 +136,7 @@ EOF
 
 # Prints the numbers of the cells that hold a ball in a board given as nine rows.
 occupied_cells() {
-    local board= row i cells=()
+    local board='' row i cells=()
     for row in "$@"; do board+=$row; done
     for ((i = 0; i < 81; i++)); do [[ ${board:i:1} == . ]] || cells+=($((i + 1))); done
     echo "${cells[*]}"
@@ -145,8 +146,8 @@ occupied_cells() {
 program_ended() {
     local state
     for _ in $(seq 40); do
-        state=$(ps -o stat= -p "$e2e_app" || true)
-        if [[ -z $state || $state == Z* ]]; then
+        state=$(cut -d" " -f3 "/proc/$e2e_app/stat" 2>/dev/null || true)
+        if [[ -z $state || $state == Z ]]; then
             wait "$e2e_app" 2>/dev/null || true
             return 0
         fi

@@ -36,7 +36,7 @@ crop_rows default
 click_cell 12
 sleep 0.3
 click_cell 11
-entry=$(timeout 20 xdotool search --sync --onlyvisible --name Gratulacje 2>/dev/null | head -n 1) ||
+timeout 20 xdotool search --sync --onlyvisible --name Gratulacje >/dev/null 2>&1 ||
     e2e_fail "no score entry after the board filled up"
 sleep 0.5
 xdotool type --delay 50 Ala
