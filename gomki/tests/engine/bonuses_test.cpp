@@ -36,13 +36,7 @@ namespace {
 
 const QString open = QStringLiteral(".........");
 
-BonusState with(std::initializer_list<std::pair<BonusState::Position, int>> values) {
-    BonusState state;
-    for (const auto& [position, value] : values) {
-        state[position] = value;
-    }
-    return state;
-}
+const auto with = EngineFixture::bonuses;
 
 QStringList enabledBonuses(const Engine& engine) {
     static const char* const names[] = {"Bonus1", "Bonus2", "Bonus3", "Bonus4", "Bonus5",
@@ -445,14 +439,7 @@ void BonusesTest::otherBonusesActDuringTheMove() {
 // Three black preview balls and two empty cells: two land, the third finds no cell, and the
 // full board ends the game.
 void BonusesTest::blackPreviewLargerThanTheEmptyCellsEndsTheGame() {
-    QStringList board;
-    for (int y = 1; y <= BoardSide; ++y) {
-        QString row;
-        for (int x = 1; x <= BoardSide; ++x) {
-            row += QChar(u'1' + (x + 3 * y) % 7);
-        }
-        board << row;
-    }
+    QStringList board = EngineFixture::fullBoard();
     board[0][0] = u'.';
     board[4][4] = u'.';
     EngineFixture f;

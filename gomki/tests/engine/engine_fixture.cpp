@@ -61,6 +61,27 @@ QString EngineFixture::followMove() {
     }
 }
 
+QStringList EngineFixture::fullBoard() {
+    QStringList board;
+    for (int y = 1; y <= BoardSide; ++y) {
+        QString row;
+        for (int x = 1; x <= BoardSide; ++x) {
+            row += QChar(u'1' + (x + 3 * y) % 7);
+        }
+        board << row;
+    }
+    return board;
+}
+
+BonusState
+EngineFixture::bonuses(std::initializer_list<std::pair<BonusState::Position, int>> values) {
+    BonusState state;
+    for (const auto& [position, value] : values) {
+        state[position] = value;
+    }
+    return state;
+}
+
 QStringList EngineFixture::rows(std::initializer_list<std::pair<int, QString>> changed) {
     QStringList board(BoardSide, QStringLiteral("........."));
     for (const auto& [row, text] : changed) {

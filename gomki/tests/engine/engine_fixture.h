@@ -28,6 +28,11 @@ struct EngineFixture {
     // The cells the ball stood on, tick by tick, until it arrived (start cell first).
     QString followMove();
 
+    // A full board on which no two neighbours in any direction share a colour.
+    static QStringList fullBoard();
+    // A bonus state with the given values, the others 0.
+    static gomki::BonusState
+    bonuses(std::initializer_list<std::pair<gomki::BonusState::Position, int>> values);
     // An empty board but for the given rows (1 to 9).
     static QStringList rows(std::initializer_list<std::pair<int, QString>> changed);
     // Red balls round the empty cell (5, 5): so many to its left and right in row 5, above it in

@@ -22,18 +22,7 @@ namespace {
 
 const QString open = QStringLiteral(".........");
 
-// A full board on which no two neighbours in any direction share a colour.
-QStringList fullBoard() {
-    QStringList board;
-    for (int y = 1; y <= BoardSide; ++y) {
-        QString row;
-        for (int x = 1; x <= BoardSide; ++x) {
-            row += QChar(u'1' + (x + 3 * y) % 7);
-        }
-        board << row;
-    }
-    return board;
-}
+const auto fullBoard = EngineFixture::fullBoard;
 
 int ballsOnBoard(const EngineFixture& f) {
     return int(f.board().join(QString()).count(QRegularExpression(QStringLiteral("[^.]"))));

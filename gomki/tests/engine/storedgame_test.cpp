@@ -23,13 +23,7 @@ namespace {
 
 const auto rows = EngineFixture::rows;
 
-BonusState with(std::initializer_list<std::pair<BonusState::Position, int>> values) {
-    BonusState state;
-    for (const auto& [position, value] : values) {
-        state[position] = value;
-    }
-    return state;
-}
+const auto with = EngineFixture::bonuses;
 
 // A game in the middle: a board, a preview, a score, bonuses and an undo snapshot.
 GameRecord aGame(const BonusState& bonuses) {
