@@ -6,8 +6,6 @@
 #include "record_reader.h"
 #include "texts.h"
 
-#include <QBuffer>
-
 namespace nomidar {
 
 namespace {
@@ -56,10 +54,7 @@ bool NameSearch::searchMonth(const QString& key, int month) {
 }
 
 QStringList monthMatches(const QByteArray& monthFile, const QString& key, const Month& table) {
-    QBuffer buffer;
-    buffer.setData(monthFile);
-    buffer.open(QIODevice::ReadOnly);
-    RecordReader reader(buffer);
+    RecordReader reader(monthFile);
     QStringList lines;
     int position = 0;
     while (const std::optional<Record> record = reader.next()) {

@@ -5,8 +5,6 @@
 #include "month_table.h"
 #include "record_reader.h"
 
-#include <QBuffer>
-
 namespace nomidar {
 
 QString ProperName(const QString& text) {
@@ -23,10 +21,7 @@ Names NamesForDate(const QList<QDir>& folders, int day, int month) {
 }
 
 Names namesOfDay(const QByteArray& monthFile, int day) {
-    QBuffer buffer;
-    buffer.setData(monthFile);
-    buffer.open(QIODevice::ReadOnly);
-    RecordReader reader(buffer);
+    RecordReader reader(monthFile);
     std::optional<Record> record;
     for (int count = 1; count <= day; ++count) {
         record = reader.next();

@@ -2,16 +2,14 @@
 
 #include "cp1250.h"
 
-#include <QIODevice>
-
 namespace nomidar {
 
-RecordReader::RecordReader(QIODevice& device) : device_(device) {}
+RecordReader::RecordReader(QByteArrayView bytes) : bytes_(bytes) {}
 
 std::optional<Record> RecordReader::next() {
     char c = 0;
     while (peek(c) && (c == ' ' || c == '\r' || c == '\n'))
-        device_.getChar(&c);
+        get(c);
     if (!peek(c))
         return std::nullopt;
     Record record;
@@ -24,14 +22,14 @@ std::optional<Record> RecordReader::next() {
 QString RecordReader::field() {
     char c = 0;
     while (peek(c) && c == ' ')
-        device_.getChar(&c);
+        get(c);
     QByteArray value;
     if (peek(c) && c == '"') {
-        device_.getChar(&c);
-        while (device_.getChar(&c)) {
+        get(c);
+        while (get(c)) {
             if (c == '"') {
                 // Whatever stands between the closing mark and the next delimiter is dropped.
-                while (device_.getChar(&c) && !endsField(c)) {
+                while (get(c) && !endsField(c)) {
                 }
                 break;
             }
@@ -44,7 +42,7 @@ QString RecordReader::field() {
         }
         return decodeCp1250(value);
     }
-    while (device_.getChar(&c) && !endsField(c))
+    while (get(c) && !endsField(c))
         value.append(c);
     while (value.endsWith(' '))
         value.chop(1);
@@ -59,12 +57,22 @@ bool RecordReader::endsField(char c) {
         return false;
     char lineFeed = 0;
     if (peek(lineFeed) && lineFeed == '\n')
-        device_.getChar(&lineFeed);
+        get(lineFeed);
     return true;
 }
 
-bool RecordReader::peek(char& c) {
-    return device_.peek(&c, 1) == 1;
+bool RecordReader::peek(char& c) const {
+    if (position_ >= bytes_.size())
+        return false;
+    c = bytes_[position_];
+    return true;
+}
+
+bool RecordReader::get(char& c) {
+    if (!peek(c))
+        return false;
+    ++position_;
+    return true;
 }
 
 } // namespace nomidar

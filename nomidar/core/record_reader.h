@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
-
-class QIODevice;
 
 namespace nomidar {
 
@@ -17,14 +15,15 @@ struct Record {
     QString second;
 };
 
-// Reads the records of a month file one after another. Fields are separated by commas, and the
-// end of a line (CR LF, LF or CR) ends a field too; each record takes the next three fields,
+// Reads the records of a month file's bytes one after another. Fields are separated by commas, and
+// the end of a line (CR LF, LF or CR) ends a field too; each record takes the next three fields,
 // wherever the lines break. Spaces before a value and after an unquoted one are dropped; a
 // value in double quotation marks is taken as it stands, commas and spaces included, up to the
 // closing mark or the end of its line. Blank lines between records are skipped.
 class RecordReader {
 public:
-    explicit RecordReader(QIODevice& device);
+    // The bytes must outlive the reader.
+    explicit RecordReader(QByteArrayView bytes);
 
     // The next record; nothing once the file is used up. A record cut short by the end of the
     // file has its missing fields empty.
@@ -33,9 +32,11 @@ public:
 private:
     QString field();
     bool endsField(char c);
-    bool peek(char& c);
+    bool peek(char& c) const;
+    bool get(char& c);
 
-    QIODevice& device_;
+    QByteArrayView bytes_;
+    qsizetype position_ = 0;
 };
 
 } // namespace nomidar

@@ -2,7 +2,6 @@
 
 #include "record_reader.h"
 
-#include <QBuffer>
 #include <QList>
 
 #include "FuzzCheck.h"
@@ -10,10 +9,7 @@
 // Every record of a month file's bytes. The reading ends, and each record takes at least one
 // byte of the file.
 inline QList<nomidar::Record> allRecords(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    nomidar::RecordReader reader(buffer);
+    nomidar::RecordReader reader(bytes);
     QList<nomidar::Record> records;
     while (const std::optional<nomidar::Record> record = reader.next()) {
         records << *record;

@@ -46,7 +46,7 @@ private slots:
         QVERIFY(bytes.endsWith("\r\n"));
         QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
 
-        RecordReader reader(file);
+        RecordReader reader(bytes);
         int day = 0;
         while (const std::optional<Record> record = reader.next()) {
             ++day;

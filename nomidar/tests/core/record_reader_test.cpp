@@ -3,7 +3,6 @@
 
 #include "record_reader.h"
 
-#include <QBuffer>
 #include <QTest>
 
 using namespace nomidar;
@@ -12,10 +11,7 @@ namespace {
 
 // The records of the bytes, each written "day|first|second".
 QStringList readAll(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    RecordReader reader(buffer);
+    RecordReader reader(bytes);
     QStringList records;
     while (const std::optional<Record> record = reader.next())
         records << record->day + u'|' + record->first + u'|' + record->second;
