@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace gomki {
@@ -32,9 +34,33 @@ private:
     bool grouped_;
 };
 
+// A write takes a lock file beside the store, and replaces the store through a temporary file
+// beside it, named after it with six more characters. A run killed while writing leaves them
+// behind: the lock, perhaps before it could name its owner, would hold the next write up for half
+// a minute, and the temporary file would stay for good. A lock whose owner is gone goes at once.
+void clearLeftovers(const QString& path) {
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(std::chrono::milliseconds(1));
+    // While another run of the game writes, its files stay.
+    if (!lock.tryLock(0)) {
+        return;
+    }
+    const QFileInfo store(path);
+    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(store.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QDir folder = store.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (temporary.match(name).hasMatch()) {
+            folder.remove(name);
+        }
+    }
+    lock.unlock();
+}
+
 } // namespace
 
 SettingsRegistry::SettingsRegistry(const QString& path) {
+    clearLeftovers(path);
     const QFileInfo file(path);
     // Only a regular file is read, so that a pipe or a device never holds the program up.
     if (!file.exists() || (file.isFile() && file.size() <= LargestStore)) {
