@@ -7,12 +7,31 @@
 #include "WindowDialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 #include <QTranslator>
+
+namespace {
+
+// The folder the program keeps its files in, as far as it chooses: its own, unless it is
+// installed (its desktop entry lies beside it in the installed tree), when the user's data
+// folder is, even where the program's folder could be written.
+QString ownFolder() {
+    const QDir programFolder(QApplication::applicationDirPath());
+    if (QFileInfo::exists(programFolder.filePath(QStringLiteral(BRAKON_DESKTOP_ENTRY))))
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return programFolder.path();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brakon"));
+    // A dock matches the windows to the desktop entry by this name (the app id on Wayland).
+    QApplication::setDesktopFileName(QStringLiteral("org.example.norvik.brakon"));
     QTranslator polish;
     if (polish.load(QStringLiteral("qtbase_pl"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -25,8 +44,8 @@ int main(int argc, char* argv[]) {
     FileStorage storage;
     Brakon window;
     WindowDialogs dialogs(&window);
-    Game brakon({clock, random, sound, storage, dialogs, window},
-                locateProgramFolder(QApplication::applicationDirPath()), QApplication::arguments());
+    Game brakon({clock, random, sound, storage, dialogs, window}, locateProgramFolder(ownFolder()),
+                QApplication::arguments());
     game = &brakon;
     window.attach(brakon);
     brakon.create();
