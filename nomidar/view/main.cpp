@@ -13,6 +13,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QString());
+    // A dock matches the windows to the desktop entry by this name (the app id on Wayland).
+    QApplication::setDesktopFileName(QStringLiteral("org.example.norvik.nomidar"));
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/nomidar/nomidar.png"))));
 
     if (!nomidar::cp1250Available())

@@ -42,6 +42,8 @@ int main(int argc, char* argv[]) {
     preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Okuvis"));
+    // A dock matches the windows to the desktop entry by this name (the app id on Wayland).
+    QApplication::setDesktopFileName(QStringLiteral("org.example.norvik.okuvis"));
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/okuvis/icon.png"))));
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
