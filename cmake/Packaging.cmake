@@ -1,0 +1,52 @@
+# Debian packages, one a program: `cpack -G DEB` in a build folder. Each package holds one
+# program's install component; its dependencies are read by dpkg-shlibdeps from the libraries
+# the program and its modules link. The programs stay in bin/ under any prefix, so the games'
+# packages are in the section x11 rather than games, which Debian keeps for /usr/games.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_VERSION ${PACKAGING_VERSION})
+set(CPACK_PACKAGE_VENDOR Norvik)
+set(CPACK_PACKAGE_CONTACT "${PACKAGING_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PACKAGING_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://norvik.example.org/)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL)
+
+# Each program's section, summary and description (lines of at most 79 characters).
+set(gomki_section x11)
+set(gomki_description "ball-lines game on a 9 x 9 board
+Select a ball and click an empty cell: the ball walks there if it finds a
+way. A line of five or more balls of one colour vanishes and scores; a move
+that clears nothing brings three new balls. Polish texts.")
+set(brakon_section x11)
+set(brakon_description "code-breaking game against the clock
+The program hides a code of four colours and you have five to eight guesses
+to find it; each wrong guess earns marks for right colours in the right and
+in the wrong places. Training, single games and series of ten, with the best
+scores kept. Polish texts.")
+set(okuvis_section x11)
+set(okuvis_description "pair of eyes that follow the mouse cursor
+A small borderless window cut to the shape of two eyes, whose pupils follow
+the mouse cursor over the whole screen. Its menu changes the eye picture and
+the pupils' colour. Polish texts.")
+set(nomidar_section utils)
+set(nomidar_description "Polish name-day calendar
+Shows today's date, a clock and today's name days; finds every name day of a
+first name, and shows the names of any day of a month calendar. Polish texts.")
+
+foreach(program IN LISTS PROGRAMS)
+    if(NOT TARGET ${program})
+        continue()
+    endif()
+    string(TOUPPER ${program} upper)
+    list(APPEND CPACK_COMPONENTS_ALL ${program})
+    set(CPACK_DEBIAN_${upper}_PACKAGE_NAME ${program})
+    set(CPACK_DEBIAN_${upper}_PACKAGE_SECTION ${${program}_section})
+    set(CPACK_COMPONENT_${upper}_DESCRIPTION "${${program}_description}")
+endforeach()
+
+include(CPack)

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Every program's desktop entry and AppStream metadata pass the checks a software centre makes.
+# Usage (through CTest): bash entries.sh PACKAGING_FOLDER PROGRAM...
+set -euo pipefail
+folder=$1
+shift
+status=0
+for program in "$@"; do
+    id=org.example.norvik.$program
+    desktop-file-validate "$folder/$program/$id.desktop" || status=1
+    appstreamcli validate --no-net --pedantic "$folder/$program/$id.metainfo.xml" || status=1
+done
+exit $status
