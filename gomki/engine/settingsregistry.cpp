@@ -63,7 +63,7 @@ SettingsRegistry::SettingsRegistry(const QString& path) {
     clearLeftovers(path);
     const QFileInfo file(path);
     // Only a regular file is read, so that a pipe or a device never holds the program up.
-    if (!file.exists() || (file.isFile() && file.size() <= LargestStore)) {
+    if (!file.exists() || (file.isFile() && file.isReadable() && file.size() <= LargestStore)) {
         settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
     }
 }

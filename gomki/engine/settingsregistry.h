@@ -13,8 +13,8 @@ namespace gomki {
 // section of its own. Byte strings are written as @ByteArray(...), integers as plain numbers;
 // a plain text that is no 32-bit number reads as a byte string (its UTF-8 bytes), so a value
 // edited by hand keeps its type. Every write replaces the file whole. A file that is not a
-// regular file, or larger than any store of the game, is neither read nor overwritten: the
-// program then runs on an empty store that cannot be written.
+// regular file, cannot be read, or is larger than any store of the game, is neither read nor
+// overwritten: the program then runs on an empty store that cannot be written.
 class SettingsRegistry : public Registry {
 public:
     explicit SettingsRegistry(const QString& path);

@@ -1,0 +1,104 @@
+// The store file and the language file when they are not what they seem: each gets its fallback
+// at once, and a file the game cannot read as its own is never written over.
+
+#include "BadFiles.h"
+#include "engine_fixture.h"
+#include "languagefile.h"
+#include "savedgame.h"
+#include "settingsregistry.h"
+
+#include <QTemporaryDir>
+
+using namespace gomki;
+
+class BadFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storeFallsBackAndKeepsWhatItCannotRead_data() { addBadFileRows(); }
+    void storeFallsBackAndKeepsWhatItCannotRead();
+    void languageFileIsReadOnlyWhenItIsOne_data() { addBadFileRows(); }
+    void languageFileIsReadOnlyWhenItIsOne();
+
+private:
+    QTemporaryDir dir_;
+};
+
+namespace {
+
+// Whether the reader may take the kind as a file of its own, and so write over it.
+bool readable(BadFile kind) {
+    return kind == BadFile::Missing || kind == BadFile::Empty || keepsGoodBytes(kind);
+}
+
+GameRecord storedGame() {
+    GameRecord r;
+    r.board = EngineFixture::boardOf(EngineFixture::rows({{1, "1234567B."}, {9, "......7.1"}}));
+    r.preview = {1, 2, 3};
+    r.score = 321;
+    r.bonuses[BonusState::Delete] = 3;
+    return r;
+}
+
+} // namespace
+
+void BadFilesTest::storeFallsBackAndKeepsWhatItCannotRead() {
+    QFETCH(BadFile, kind);
+    const QString path =
+        dir_.filePath(QLatin1String(QTest::currentDataTag()) + QStringLiteral("/store/Gomki.ini"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QByteArray good;
+    {
+        SettingsRegistry registry(path);
+        ScoreTable table;
+        table.insert(QStringLiteral("Ala"), 900);
+        QVERIFY(registry.write(QString(), table.values()));
+        QVERIFY(registry.write(savedgame::Key, savedgame::values(storedGame())));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        good = file.readAll();
+    }
+    if (!makeBadFile(kind, path, good)) {
+        return;
+    }
+    const QByteArray before = entryAt(path);
+
+    ManualClock clock;
+    ScriptedRandom random;
+    RecordingSounds sounds;
+    RecordingBrowser browser;
+    SettingsRegistry registry(path);
+    Engine engine(clock, random, sounds, registry, browser);
+    engine.setUpBoard();
+    const GameRecord fresh = engine.record();
+    engine.loadStored();
+    // The stored game whole, or the fresh board.
+    QVERIFY(engine.record() == storedGame() || engine.record() == fresh);
+    QVERIFY(engine.Lista().row(1).name == u"Ala" || engine.Lista().row(1).name == u"Norvik  1");
+
+    engine.FormClose();
+    if (!readable(kind)) {
+        QCOMPARE(entryAt(path), before);
+    }
+}
+
+void BadFilesTest::languageFileIsReadOnlyWhenItIsOne() {
+    QFETCH(BadFile, kind);
+    const QString path =
+        dir_.filePath(QLatin1String(QTest::currentDataTag()) + QStringLiteral("/Dudez.lng"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray good = "CLBest=Best:\r\nHBHide=Hide!\r\n";
+    if (!makeBadFile(kind, path, good)) {
+        return;
+    }
+    const QByteArray before = entryAt(path);
+    const std::optional<QByteArray> bytes = readLanguageFile(path);
+    QCOMPARE(bytes.has_value(), readable(kind) && kind != BadFile::Missing);
+    if (bytes) {
+        QVERIFY(parseLanguageFile(*bytes).size() <= 2);
+    }
+    QCOMPARE(entryAt(path), before);
+}
+
+QTEST_GUILESS_MAIN(BadFilesTest)
+#include "badfiles_test.moc"
