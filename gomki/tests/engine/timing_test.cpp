@@ -14,6 +14,7 @@ private slots:
     void clickSoundHoldsNothingBack();
     void soundSwitchWaitsItsTurn();
     void placingThatCountsMoreThanTenApplaudsThenErrs();
+    void hideAndCloseWaitTheirTurn();
 };
 
 namespace {
@@ -131,6 +132,23 @@ void TimingTest::placingThatCountsMoreThanTenApplaudsThenErrs() {
     f.advance(1);
     QVERIFY(!f.engine.cell(f.cellOf("55")).flat);
     QCOMPARE(f.sounds.played.last(), QStringLiteral("SoundZnik"));
+}
+
+// The boss key and the close button wait behind a sound like any other input.
+void TimingTest::hideAndCloseWaitTheirTurn() {
+    EngineFixture f;
+    f.sounds.lengths = {{QStringLiteral("sounderror"), 450}};
+    f.start({open, open, open, open, open, open, open, open, open});
+    QStringList asked;
+    QObject::connect(&f.engine, &Engine::hideRequested, [&asked] { asked << "hide"; });
+    QObject::connect(&f.engine, &Engine::closeRequested, [&asked] { asked << "close"; });
+    f.click("55");
+    f.engine.BHideClick();
+    f.engine.BCloseClick();
+    f.advance(449);
+    QVERIFY(asked.isEmpty());
+    f.advance(1);
+    QCOMPARE(asked, (QStringList{"hide", "close"}));
 }
 
 QTEST_GUILESS_MAIN(TimingTest)
