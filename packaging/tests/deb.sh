@@ -45,7 +45,8 @@ for program in "$@"; do
     done
 
     depends=$(dpkg-deb -f "$deb" Depends)
-    [[ $depends == *libqt6widgets6* ]] || fail "$program: depends on '$depends'"
+    [[ $depends == *libqt6widgets6* && $depends == *qt6-qpa-plugins* ]] ||
+        fail "$program: depends on '$depends'"
     [[ $program != gomki || $depends == *libqt6multimedia6* ]] ||
         fail "gomki: the audio module's libraries are not among '$depends'"
 done
