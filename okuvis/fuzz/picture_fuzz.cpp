@@ -1,11 +1,11 @@
 // An eye picture file of any bytes, any size and any number of frames: reading it gives the
-// same picture every time, or none; a picture has a size and fits in memory; and it draws into
+// same picture every time, or none; a picture has a size and fits in its memory limit (a GIF of
+// 20158 x 1599 pixels once took seconds and 260 MB to read and draw); and it draws into
 // the eyes window as the window draws it.
 
 #include "FuzzCheck.h"
 #include "picturefile.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (picture.isNull())
         return 0;
     FUZZ_CHECK(picture.width() > 0 && picture.height() > 0);
-    FUZZ_CHECK(picture.sizeInBytes() <= qint64(QImageReader::allocationLimit()) * 1024 * 1024);
+    FUZZ_CHECK(picture.sizeInBytes() <= qint64(okuvis::PictureMemoryLimit) * 1024 * 1024);
     // The window: 201 x 199 pixels at 96 dots per inch, the picture drawn from its top left.
     QImage window(201, 199, QImage::Format_ARGB32_Premultiplied);
     window.fill(Qt::white);

@@ -23,6 +23,7 @@ QImage decodePicture(const QByteArray& bytes) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    reader.setAllocationLimit(PictureMemoryLimit);
     return reader.read();
 }
 

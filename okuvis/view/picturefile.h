@@ -13,8 +13,13 @@ constexpr qint64 PictureFileLimit = 16 * 1024 * 1024;
 // a pipe or a device never holds the program up. A null image when there is none to show.
 QImage readPicture(const QString& path);
 
+// The most memory a decoded picture may take, in megabytes: a picture of 2048 x 2048 pixels;
+// the eyes window shows about 200 x 200 of it. A larger one would take seconds to read and
+// hundreds of megabytes to hold for nothing.
+constexpr int PictureMemoryLimit = 16;
+
 // The picture the bytes of a file hold, its first frame; a null image for a broken file or
-// one too large to hold in memory.
+// one larger than PictureMemoryLimit.
 QImage decodePicture(const QByteArray& bytes);
 
 } // namespace okuvis
