@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <bitset>
+
 namespace nomidar {
 
 namespace {
@@ -22,8 +24,15 @@ const QString& codePage() {
     return table;
 }
 
+// Whether the code page holds the character: one look-up, not a walk through the page.
 bool inCodePage(QChar c) {
-    return c.unicode() < 0x80 || codePage().contains(c);
+    static const std::bitset<0x10000> held = [] {
+        std::bitset<0x10000> characters;
+        for (const QChar character : codePage())
+            characters.set(character.unicode());
+        return characters;
+    }();
+    return c.unicode() < 0x80 || held.test(c.unicode());
 }
 
 template <class Change> QString changeCase(QStringView text, Change change) {
