@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make libbenchmark-dev qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation
-          qt6-qpa-plugins libxcb-xinput-dev)
+          qt6-qpa-plugins libxcb-xinput-dev libx11-dev)
 [[ ${1:-} == --test ]] && packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev file)
 [[ ${1:-} == --fuzz ]] && packages+=(clang libclang-rt-14-dev)
 

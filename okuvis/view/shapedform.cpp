@@ -62,9 +62,10 @@ void ShapedForm::setPicture(const QImage& picture) {
 }
 
 void ShapedForm::pupilsChanged() {
-    // Clearing the old pupils and drawing the new ones changes nothing elsewhere.
+    // Clearing the old pupils and drawing the new ones changes nothing elsewhere. Painted at once:
+    // a paint left to the event loop would cost it another turn at every tick.
     const QRegion area = pupilArea(*eyes_.pupils());
-    update(pupilArea_ + area);
+    repaint(pupilArea_ + area);
     pupilArea_ = area;
 }
 

@@ -5,8 +5,10 @@
 
 namespace okuvis {
 
+WidgetCursor::WidgetCursor() : x11_(X11Pointer::open()) {}
+
 QPoint WidgetCursor::screenPosition() const {
-    return QCursor::pos();
+    return x11_ ? x11_->position() : QCursor::pos();
 }
 
 QPoint WidgetCursor::toClient(QPoint screen) const {
@@ -14,7 +16,7 @@ QPoint WidgetCursor::toClient(QPoint screen) const {
 }
 
 bool WidgetCursor::awaitMotion(std::function<void()> onMotion) {
-    return motion_.await(std::move(onMotion));
+    return x11_ && x11_->await(std::move(onMotion));
 }
 
 } // namespace okuvis

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "pointermotion.h"
 #include "services.h"
+#include "x11pointer.h"
+
+#include <memory>
 
 class QWidget;
 
 namespace okuvis {
 
-// The real mouse cursor; client positions are those of the window given by setWindow.
+// The real mouse cursor, read from the X server where Qt shows its windows there and through Qt
+// elsewhere; client positions are those of the window given by setWindow.
 class WidgetCursor : public Cursor {
 public:
+    WidgetCursor();
     void setWindow(const QWidget* window) { window_ = window; }
     QPoint screenPosition() const override;
     QPoint toClient(QPoint screen) const override;
@@ -17,7 +21,7 @@ public:
 
 private:
     const QWidget* window_ = nullptr;
-    PointerMotion motion_;
+    std::unique_ptr<X11Pointer> x11_;
 };
 
 } // namespace okuvis

@@ -1,6 +1,6 @@
-// The real cursor on a real X server: a device's motion is told once for each time it is
-// awaited, a warp not at all; the eyes find a cursor that was warped, or moved while another
-// program held the pointer.
+// The real cursor on a real X server: it is where Qt puts it; a device's motion is told once for
+// each time it is awaited, also while another program holds the pointer, and a warp not at all;
+// the eyes find a cursor that was warped, or moved while another program held the pointer.
 
 #include "eyes.h"
 #include "qttimer.h"
@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -23,10 +24,18 @@ namespace {
 
 // Moves the cursor as a pointing device does, by a few pixels (too few to be accelerated).
 void moveByDevice(int dx, int dy) {
-    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                               {QStringLiteral("mousemove_relative"), QStringLiteral("--"),
-                                QString::number(dx), QString::number(dy)}),
-             0);
+    QProcess xdotool;
+    // The server, where the test program was given it by "-display" rather than by DISPLAY.
+    if (const QString display = qEnvironmentVariable("OKUVIS_TEST_DISPLAY"); !display.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        xdotool.setProcessEnvironment(environment);
+    }
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove_relative"), QStringLiteral("--"), QString::number(dx),
+                   QString::number(dy)});
+    QVERIFY(xdotool.waitForFinished());
+    QCOMPARE(xdotool.exitCode(), 0);
 }
 
 // Another program's hold on the pointer, from construction to destruction.
@@ -100,6 +109,38 @@ private slots:
         QVERIFY(cursor.awaitMotion([&told] { told += 10; }));
         moveByDevice(0, 2);
         QTRY_COMPARE(told, 11);
+    }
+
+    void aDevicesMotionIsToldWhileAnotherProgramHoldsThePointer() {
+        WidgetCursor cursor;
+        const PointerGrab grab;
+        QVERIFY(grab.grabbed());
+        int told = 0;
+        QVERIFY(cursor.awaitMotion([&told] { ++told; }));
+        moveByDevice(2, 0);
+        QTRY_COMPARE(told, 1);
+    }
+
+    // The motion's event comes in with the answer to the read, which leaves nothing on the
+    // connection to wake the program.
+    void aMotionThatCameWithAReadIsToldToo() {
+        WidgetCursor cursor;
+        int told = 0;
+        QVERIFY(cursor.awaitMotion([&told] { ++told; }));
+        moveByDevice(2, 0);
+        cursor.screenPosition();
+        QTRY_COMPARE(told, 1);
+    }
+
+    // Also run with the screen scaled by 1.5, where the server's pixels are not Qt's.
+    void theCursorIsWhereQtSaysItIs() {
+        WidgetCursor cursor;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        for (const QPoint point :
+             {screen.topLeft(), QPoint(101, 57), QPoint(333, 211), screen.bottomRight()}) {
+            QCursor::setPos(point);
+            QTRY_COMPARE(cursor.screenPosition(), QCursor::pos());
+        }
     }
 
     void theEyesFollowADevice() {
