@@ -6,11 +6,11 @@
 # Wake-ups are the times the program's threads went to sleep and were woken (their voluntary
 # context switches). OKUVIS defaults to build/okuvis/okuvis (the release build of ./run).
 # Needs xvfb, xdotool and python3.
-#   RUNS=N sets the number of runs whose medians are printed (default 3).
+#   RUNS=N sets the number of runs whose medians are printed (default 5).
 set -euo pipefail
 program=${1:-build/okuvis/okuvis}
 [[ -x $program ]] || { sed -n '2,9p' "$0"; exit 2; }
-runs=${RUNS:-3}
+runs=${RUNS:-5}
 tmp=$(mktemp -d)
 xvfb= app= mover=
 cleanup() {
