@@ -16,8 +16,6 @@
 #include <QMessageBox>
 #include <QTranslator>
 
-#include <utility>
-
 namespace {
 
 // Wayland lets no program place its own window or see the cursor outside its windows; through
@@ -38,34 +36,22 @@ QString pictureFolder() {
     return QDir::cleanPath(programFolder.filePath(QStringLiteral(OKUVIS_INSTALLED_DATA)));
 }
 
-// The eyes window repaints two small pupil boxes at a time. Sent through shared memory, each
-// repaint would first wait for the X server to finish reading the last one, a round trip at every
-// move of a pupil; the few pixels cost less sent over the connection. Qt's X11 platform reads
-// the switch when it connects, and it is taken away again so that programs started from here
-// (the web browser of the about box) keep their shared memory.
-class NoSharedMemoryWhileConnecting {
-public:
-    NoSharedMemoryWhileConnecting() : set_(!qEnvironmentVariableIsSet(Switch)) {
-        if (set_)
-            qputenv(Switch, "1");
-    }
-    void connected() {
-        if (std::exchange(set_, false))
-            qunsetenv(Switch);
-    }
-
-private:
-    static constexpr const char* Switch = "QT_XCB_NO_MITSHM";
-    bool set_;
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     preferX11OnWayland();
-    NoSharedMemoryWhileConnecting noSharedMemory;
+    // The eyes window repaints the pupils' boxes at every move. Sent through shared memory, each
+    // repaint would first wait for the X server to finish reading the last one, a round trip at
+    // every move; the pixels cost less sent over the connection. Qt's X11 platform reads the
+    // switch when it connects; it is taken away again so that programs started from here (the
+    // web browser of the about box) keep their shared memory.
+    const char* const noSharedMemory = "QT_XCB_NO_MITSHM";
+    const bool setHere = !qEnvironmentVariableIsSet(noSharedMemory);
+    if (setHere)
+        qputenv(noSharedMemory, "1");
     QApplication app(argc, argv);
-    noSharedMemory.connected();
+    if (setHere)
+        qunsetenv(noSharedMemory);
     QApplication::setApplicationDisplayName(QStringLiteral("Okuvis"));
     // A dock matches the windows to the desktop entry by this name (the app id on Wayland).
     QApplication::setDesktopFileName(QStringLiteral("org.example.norvik.okuvis"));

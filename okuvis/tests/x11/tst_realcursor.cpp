@@ -132,7 +132,8 @@ private slots:
         QTRY_COMPARE(told, 1);
     }
 
-    // Also run with the screen scaled by 1.5, where the server's pixels are not Qt's.
+    // Also run with the screen scaled by 1.5, where the server's pixels are not Qt's, and with
+    // the server named by "-display" instead of DISPLAY.
     void theCursorIsWhereQtSaysItIs() {
         WidgetCursor cursor;
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
