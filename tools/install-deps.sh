@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: those that build and run the programs, and,
-# with --test, those the tests need too; with --fuzz, clang and its libFuzzer for tools/fuzz.
+# with --test, those the tests need too; with --fuzz, clang and its libFuzzer for tools/fuzz;
+# with --bench, the load generator and the web server the score server's benchmark compares with.
 # Used by ./run and ./test.
 set -euo pipefail
 
 packages=(cmake g++ make libbenchmark-dev qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation
-          qt6-qpa-plugins libxcb-xinput-dev libx11-dev)
-[[ ${1:-} == --test ]] && packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev file)
+          qt6-qpa-plugins libxcb-xinput-dev libx11-dev
+          qt6-httpserver-dev libqt6sql6-sqlite libqt6sql6-psql)
+[[ ${1:-} == --test ]] && packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev file
+                                         openbox reuse postgresql chromium)
 [[ ${1:-} == --fuzz ]] && packages+=(clang libclang-rt-14-dev)
+[[ ${1:-} == --bench ]] && packages+=(wrk nginx)
 
 missing=()
 for p in "${packages[@]}"; do
