@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window of 81 push buttons and nothing else, to measure what any Qt program pays to show.
 
 #include <QApplication>

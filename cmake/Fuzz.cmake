@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzz targets. Each reader of outside data has a target: one source file with the entry point
 #     extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 # that reads the bytes the way the program does and aborts (FUZZ_CHECK) when something that must

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian packages, one a program: `cpack -G DEB` in a build folder. Each package holds one
 # program's install component; its dependencies are read by dpkg-shlibdeps from the libraries
 # the program and its modules link. The programs stay in bin/ under any prefix, so the games'

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Options every target of ours shares: strict warnings, and the sanitizers in test builds.
 
 if(SANITIZE)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests: a private virtual X server, the program under test started in
 # it, and pixel reads of the captured screen. Source it, then call e2e_start PROGRAM [ARG...].
 set -euo pipefail

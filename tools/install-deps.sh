@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing: those that build and run the programs, and,
 # with --test, those the tests need too; with --fuzz, clang and its libFuzzer for tools/fuzz;
 # with --bench, the load generator and the web server the score server's benchmark compares with.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # measure-okuvis-cpu.sh [OKUVIS]: runs okuvis in a private virtual X server, its eyes in the middle
 # of the screen, and prints its CPU use and wake-ups with the cursor still for 30 seconds, then
 # with the cursor moving 100 times a second along a circle around the eyes for 10 seconds, and

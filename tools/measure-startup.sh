@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # measure-startup.sh PROGRAM [ARG...]: starts PROGRAM a few times in a private virtual X server
 # and prints the median time from launch to its first visible window, and its resident memory
 # one second after the window showed. Needs xvfb and xdotool.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Every player action reaches the game as one of these numeric commands, whatever its source:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A scores file of any bytes: what is read holds names of at most 11 characters and points of
 // at most five places; written back it reads back the same, and writes the same bytes again;
 // a score entered into it, however large, is there after writing and reading.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A saved series of any bytes, loaded by the game: either the game goes on in series mode at
 // the saved point with the saved settings, or nothing changes but a message; and a series that
 // loads writes back as the same 24 bytes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A settings file of any bytes, read as the game starts: each of the four values the file holds
 // in its range is taken, every other one is its default, the menu checks agree, and the file is
 // left as it was.

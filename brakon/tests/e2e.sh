@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a virtual X server: sets the first row, presses OK and finds the marks by
 # their pixels. Four colours without repeats and a guess of 1, 1, 3, 2 always earn three marks;
 # the third square's 3 comes from a double click, which steps the colour twice.

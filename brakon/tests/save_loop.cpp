@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves two different files over each other at one path, over and over, as the game saves its
 // files, until it is killed: the writer that the crash-safety test kills at random moments.
 

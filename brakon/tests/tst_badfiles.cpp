@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every file brakon reads, met by files that are not what they seem: each gets its fallback or
 // its message at once, and whatever stood at the file's place is left as it was.
 

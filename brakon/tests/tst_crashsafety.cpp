@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files are written whole or not at all: a writer killed at random moments leaves, each time,
 // the old file or the new one, whole, and at most its one temporary file, which the next save
 // takes over.

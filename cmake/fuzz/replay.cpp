@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target over files instead of generated inputs: each argument is a file or a
 // folder of files (a corpus), each file one input. Without libFuzzer, this is how the committed
 // corpora run as ordinary tests; a broken check aborts the program and fails the test.

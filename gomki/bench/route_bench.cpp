@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Route planning and shortening on crowded boards: run build-*/gomki/gomki_route_bench.
 
 #include "route.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A language file of any bytes: every entry read from it names something (a name without "="
 // or a line break), carries a value without a line break, and comes from a line of its own.
 

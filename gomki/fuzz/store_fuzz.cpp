@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A store file of any bytes, read as the game reads it at start. The table read from it, stored
 // and read again, is the same table. A stored game read from it holds only balls the game has;
 // restored and stored again it reads back as it was restored. A store without an intact game

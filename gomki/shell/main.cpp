@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // gomki: the ball-lines game. Wires the engine to its clock, chance and sounds and opens the
 // main window.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls of the main window at their design places (client pixels of the window, or of
 // the container they sit in), with their texts, fonts and hints.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small-screen layout: a screen exactly 640 pixels wide gets the small ball pictures,
 // everything at 8/10 of its design size and a warning; 800 pixels start maximised.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search by name over the twelve shipped month files, and the look-up of one date's names:
 // run build-*/nomidar/nomidar_search_bench (the month files lie next to it in data/).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A month file of any bytes: reading it ends; the names of a date are those of the record at
 // the day's place, each with one capital letter first and small ones after it; a day past the
 // last record has no names.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A month file of any bytes, searched for the names it holds: each search lists one line for
 // every field of a record that holds the name in any letter case, and no other line.
 

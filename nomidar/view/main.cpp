@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // nomidar: the name-day calendar. Wires the windows to the computer's clock and to the month
 // files next to the program (or in its installed data folder) and opens the main window.
 

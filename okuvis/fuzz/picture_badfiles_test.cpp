@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Eye picture files that are not what they seem: no picture and, at start, the message, at
 // once; and nothing at the file's place changes.
 

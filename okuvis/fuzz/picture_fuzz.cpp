@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An eye picture file of any bytes, any size and any number of frames: reading it gives the
 // same picture every time, or none; a picture has a size and fits in its memory limit (a GIF of
 // 20158 x 1599 pixels once took seconds and 260 MB to read and draw); and it draws into

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // okuvis: a pair of eyes whose pupils follow the mouse. Loads the default eye picture, wires the
 // eyes to the cursor and the timers and shows the eyes window.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages: cpack builds one a program, each holds exactly that program's files,
 # depends on the libraries it links, and lintian finds no error in it.
 # Usage (through CTest): bash deb.sh BUILD_FOLDER PROGRAM...

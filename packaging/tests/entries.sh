@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every program's desktop entry and AppStream metadata pass the checks a software centre makes.
 # Usage (through CTest): bash entries.sh PACKAGING_FOLDER PROGRAM...
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One program installed into a private folder (DESTDIR) and started from there in a real X
 # server, with a home of its own: it finds its data from where it is installed (nomidar shows
 # today's names, okuvis its eye picture, gomki loads its audio module at the first sound),

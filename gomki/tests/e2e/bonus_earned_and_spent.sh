@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # gomki in a real X server: a move that lines up six balls clears them all and earns the
 # next-balls bonus; spending it puts the three preview balls on the board at once and the
 # bonus goes back to unavailable.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared by gomki's end-to-end tests, sourced after tests/e2e.sh: the screen points of the board
 # and the preview, their colours in one capture, balls told from empty cells, crops of the window

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # gomki in a real X server: the opening shows three balls on the board and three in the
 # preview, and a ball sent to a neighbouring cell by two clicks shows up there.
 # Usage (through CTest): bash move_ball.sh /path/to/gomki, with E2E_LIB set.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # gomki in a real X server: a move that clears nothing and lets the placing fill the board ends
 # a game of 800 points; the entry window takes the name typed and Enter, the table and the
 # submission record are stored, and the next start shows the new first place in the grid.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # gomki in a real X server: a game closed with the close button comes back at the next start
 # with its board, preview, score and bonuses, and a game whose program is killed after a move
 # comes back as it stood once the move had come to rest.

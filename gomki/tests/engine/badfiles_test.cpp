@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The store file and the language file when they are not what they seem: each gets its fallback
 // at once, and a file the game cannot read as its own is never written over.
 

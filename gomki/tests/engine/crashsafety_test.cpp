@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The store file is written whole or not at all: a writer killed at random moments leaves, each
 // time, the stored game before or after the write, whole, and no file beside the store that a
 // later run would trip over.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stores two different games over each other in one store file, over and over, as the game
 // stores itself after every move, until it is killed: the writer that the crash-safety test kills
 // at random moments.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A language file on the real main window: what it names shows its text, what it cannot name
 // stays as it was.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as the player meets it: real clicks on the real window, checked by what the
 // controls show.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score-entry window on the real main window: opened by a game that ends with a score for
 // the table, confirmed by Enter or OK, dismissed any other way.
 

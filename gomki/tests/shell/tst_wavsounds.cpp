@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sounds among the program's resources and the length read from a WAV header, which is how
 // long a synchronous sound holds the game.
 

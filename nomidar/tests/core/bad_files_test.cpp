@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Month files that are not what they seem: the date look-up gives no names and the search names
 // the file it could not read, at once, and nothing at the file's place changes.
 

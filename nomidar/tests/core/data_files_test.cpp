@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The month files shipped with the program, found the way the program finds them: twelve files
 // next to the executable, a record for every day in order, two names that read as Polish words.
 // An installed program, with no data next to it, finds them in its installed data folder.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search by name over twelve hand-written month files: whole-text matching in upper case,
 // calendar order, a line per matching name, and the two messages.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The names of a date: taken by the record's place in the month file, capitalised for display,
 // and empty when the file is missing or too short.
 

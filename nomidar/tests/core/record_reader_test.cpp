@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader of month files on tricky lines: quotation marks, commas inside them, spaces, empty
 // fields, line ends of every kind and a file that stops mid-record.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the main window shows: the start-up date as texts, today's names from the right month
 // file, and a clock that follows the time while the date stays.
 

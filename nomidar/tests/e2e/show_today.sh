@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # nomidar in a real X server: the main window shows its title, today's names and the clock from
 # the shipped month files; Enter opens the calendar, Esc hides it, and Esc ends the program.
 # Usage (through CTest): bash show_today.sh /path/to/nomidar, with E2E_LIB set.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four windows as the user meets them: real clicks and keys on the real windows, with the
 // date fixed at 1 January 2026, 08:05:09, and hand-written month files.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tracking tick redraws only when the cursor moved and a pupil with it; where motion is
 // reported it runs only while the cursor moves, and a slow read catches what goes untold.
 // The one-shot redraw draws once.

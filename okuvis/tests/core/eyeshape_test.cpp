@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's shape: the two outlines scaled to the screen with rounding half to even.
 
 #include "eyeshape.h"

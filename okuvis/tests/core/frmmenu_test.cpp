@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The popup menu's entries for a folder of pictures, and its commands.
 
 #include "eyes.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the pupils are drawn: the geometry from the client size and the pupil centres for the
 // worked cases of the default window.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # okuvis in a real X server: the window sits at the screen's top-left corner cut to the two
 # eyes, shows the eye picture inside them, and puts both pupils at their rightmost place when
 # the cursor goes far to the right at the eyes' height; sent to the left, the pupils leave the

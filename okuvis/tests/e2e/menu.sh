@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # okuvis's menu in a real X server: releasing the right button over an eye opens it, "O programie"
 # opens the about box, which OK closes, and "Koniec" ends the program. The items are reached
 # with the arrow keys and chosen with Enter.

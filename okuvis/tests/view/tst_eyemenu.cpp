@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The popup menu on a data folder of real and broken pictures: its entries and check marks,
 // choosing pictures, the colour dialog, and keeping the window on top.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about box: its texts and layout, closing by keyboard, and the home page button.
 
 #include "about.h"

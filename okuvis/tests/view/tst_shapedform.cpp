@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The eyes window as the user meets it: the picture it starts with, its shape, its place, the
 // pupils painted over the picture, dragging it and asking for the menu; and the real cursor
 // where there is no X11.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run-in-xvfb.sh [--display-option] PROGRAM [ARG...]: runs a test program on Qt's X11 platform in
 # a private virtual X server and exits with its status. The server is named by DISPLAY or, with
 # --display-option, by Qt's "-display" option with DISPLAY unset.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real cursor on a real X server: it is where Qt puts it; a device's motion is told once for
 // each time it is awaited, also while another program holds the pointer, and a warp not at all;
 // the eyes find a cursor that was warped, or moved while another program held the pointer.
