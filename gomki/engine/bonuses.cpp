@@ -117,8 +117,10 @@ void Engine::Bonus1Click() {
         if (!bonus(BonusId::Bonus1).enabled) {
             return;
         }
+        // Placed first, then used up: a line of six that the placing completes earns the bonus
+        // again and loses it at once.
+        Nowe();
         bonusRef(BonusId::Bonus1).enabled = false;
-        afterTheMove([this] { Nowe(); });
     });
 }
 
@@ -196,27 +198,24 @@ void Engine::Bonus7Click() {
             return;
         }
         BonusButton& b = bonusRef(BonusId::Bonus7);
-        const int colour = b.tag;
+        int count = 0;
+        for (CellButton& c : cells_) {
+            if (c.tag == b.tag) {
+                ++count;
+                clearCell(c);
+            }
+        }
+        if (timer(TimerId::Timer2).enabled) {
+            count *= 3;
+        }
+        if (timer(TimerId::Timer3).enabled) {
+            count *= 2;
+        }
+        setScore(punktyTag_ + 10 * count);
+        kulkaAnim_.visible = false;
         b.tag = 0;
         b.enabled = false;
-        afterTheMove([this, colour] {
-            int count = 0;
-            for (CellButton& c : cells_) {
-                if (c.tag == colour) {
-                    ++count;
-                    clearCell(c);
-                }
-            }
-            if (timer(TimerId::Timer2).enabled) {
-                count *= 3;
-            }
-            if (timer(TimerId::Timer3).enabled) {
-                count *= 2;
-            }
-            setScore(punktyTag_ + 10 * count);
-            kulkaAnim_.visible = false;
-            scheduler_.start(TimerId::Timer4);
-        });
+        scheduler_.start(TimerId::Timer4);
     });
 }
 
@@ -254,15 +253,13 @@ void Engine::countdown(TimerId id) {
     b.enabled = false;
     scheduler_.stop(id);
     if (id == TimerId::Timer5) {
-        afterTheMove([this] {
-            kulkaAnim_.visible = false;
-            for (CellButton& c : cells_) {
-                if (c.tag == Black) {
-                    clearCell(c);
-                }
+        kulkaAnim_.visible = false;
+        for (CellButton& c : cells_) {
+            if (c.tag == Black) {
+                clearCell(c);
             }
-            scheduler_.start(TimerId::Timer4);
-        });
+        }
+        scheduler_.start(TimerId::Timer4);
     }
 }
 

@@ -5,6 +5,12 @@
 
 namespace gomki {
 
+namespace {
+
+constexpr auto Runs = Scheduler::WhileMoving::Runs;
+
+} // namespace
+
 Engine::Engine(Clock& clock, Random& random, SoundPlayer& sounds, Registry& registry,
                Browser& browser, QObject* parent)
     : QObject(parent), clock_(clock), random_(random), sounds_(sounds), registry_(registry),
@@ -36,37 +42,43 @@ void Engine::setBonusCaption(BonusId id, const QString& caption) {
 }
 
 void Engine::SpeedButtonMouseDown() {
-    handleInput([this] { KPlaySound(QStringLiteral("SoundClick"), false); });
+    handleInput([this] { KPlaySound(QStringLiteral("SoundClick"), false); }, Runs);
 }
 
 void Engine::Bonus5MouseDown() {
-    handleInput([this] { KPlaySound(QStringLiteral("SoundClickBonus")); });
+    handleInput([this] { KPlaySound(QStringLiteral("SoundClickBonus")); }, Runs);
 }
 
 void Engine::SuperBonusMouseDown() {
-    handleInput([this] { KPlaySound(QStringLiteral("SoundBonus")); });
+    handleInput([this] { KPlaySound(QStringLiteral("SoundBonus")); }, Runs);
 }
 
+// A new game does not wait for a moving ball: the ball belongs to the old game.
 void Engine::BRestartClick() {
-    handleInput([this] { Restart(); });
+    handleInput([this] { Restart(); }, Runs);
 }
 
 void Engine::BHideClick() {
-    handleInput([this] { emit hideRequested(); });
+    handleInput([this] { emit hideRequested(); }, Runs);
 }
 
+// The window closes in its turn; closing stores what the bonuses clicked before it did.
 void Engine::BCloseClick() {
-    handleInput([this] { emit closeRequested(); });
+    handleInput([this] { emit closeRequested(); }, Runs);
 }
 
 // The switch takes its turn with the clicks: those that came before it still sound as they did.
 void Engine::setBSoundChecked(bool checked) {
-    handleInput([this, checked] { bSound_ = checked; });
+    handleInput([this, checked] { bSound_ = checked; }, Runs);
 }
 
-void Engine::handleInput(std::function<void()> handler) {
-    scheduler_.input(std::move(handler));
+void Engine::handleInput(std::function<void()> handler, Scheduler::WhileMoving whileMoving) {
+    scheduler_.input(std::move(handler), whileMoving);
     emit changed();
+}
+
+bool Engine::inputHeld() const {
+    return scheduler_.inputHeld();
 }
 
 void Engine::processDue() {
@@ -114,28 +126,12 @@ void Engine::Kursor_Na_Wynik() {
     emit scoreChanged();
 }
 
-// While a ball is on its way, a change of the board waits for its arrival: a ball placed or
-// taken away meanwhile could stand in its way, or be counted twice.
-void Engine::afterTheMove(std::function<void()> change) {
-    if (timer(TimerId::Timer1).enabled) {
-        afterTheMove_.push_back(std::move(change));
-    } else {
-        change();
-    }
-}
-
-void Engine::runAfterTheMove() {
-    while (!afterTheMove_.empty() && !timer(TimerId::Timer1).enabled) {
-        const auto change = std::move(afterTheMove_.front());
-        afterTheMove_.pop_front();
-        change();
-    }
-}
-
+// A cell shown anew no longer waits for the vanish step, which would take its new ball.
 void Engine::showCell(int n, int code) {
     CellButton& b = cells_[n - 1];
     b.tag = code;
     b.glyph = code;
+    b.flat = false;
 }
 
 void Engine::showPreview(int place, int code) {
@@ -177,6 +173,11 @@ void Engine::Uzup_Tab() {
 // Ends the game and starts the next one at once; a score for the table goes to the entry window,
 // which stays open over the new game.
 void Engine::Restart() {
+    // A ball still on its way belongs to the old game; the bonuses that waited for it take
+    // effect in the old game before it ends.
+    scheduler_.stop(TimerId::Timer1);
+    outcomePending_ = false;
+    clicksAllowed_ = true;
     kulkaAnim_.visible = false;
     const bool entryOpened = lista_.scoreQualifies;
     if (entryOpened) {
@@ -187,11 +188,6 @@ void Engine::Restart() {
         emit scoreEntryRequested(pendingScore_);
     }
     lista_.clearMarker();
-    // A ball still on its way belongs to the old game, and so do the changes waiting for its
-    // arrival; carrying on would drag a ball of the new game along.
-    scheduler_.stop(TimerId::Timer1);
-    afterTheMove_.clear();
-    clicksAllowed_ = true;
     // A cell still waiting for the vanish step is emptied now, so the step cannot take a ball
     // of the new game with it.
     for (CellButton& b : cells_) {

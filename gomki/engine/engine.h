@@ -20,9 +20,9 @@
 //   has passed (one single-shot QTimer serves). Tests use a manual clock.
 // - Sounds go out through the SoundPlayer, only while BSound is checked. A synchronous sound
 //   holds back clicks and ticks for its length; a timer started after it counts from its end.
-// - While a ball moves, nothing else changes the board: a bonus that would change it, or the
-//   end of the black balls, takes effect right after the ball has arrived and its line test or
-//   placing is done, in the order they came.
+// - While a ball moves, nothing else changes the game: a bonus clicked meanwhile takes effect,
+//   in the order of the clicks, as soon as the ball has landed and before the move's line test
+//   and placing; the countdowns tick on once the move is done (the Scheduler's rule).
 // - Every entry point emits changed() once it has run, so the window repaints and reschedules;
 //   scoreChanged() follows every write of the score (the high-score marker follows it).
 
@@ -113,6 +113,8 @@ public:
     void setBSoundChecked(bool checked);
     // The main window closes: the game is stored.
     void FormClose();
+    // Input is held back behind a sound; a close asked for now must wait its turn after it.
+    bool inputHeld() const;
     // The score entry is confirmed with the name and country typed; the pending score goes into
     // the table.
     void confirmScoreEntry(const QString& name, const QString& country);
@@ -148,7 +150,8 @@ signals:
 
 private:
     // Event handling (engine.cpp).
-    void handleInput(std::function<void()> handler);
+    void handleInput(std::function<void()> handler,
+                     Scheduler::WhileMoving whileMoving = Scheduler::WhileMoving::Waits);
     void onTick(TimerId id);
     void KPlaySound(const QString& name, bool synchronous = true);
     void setScore(int score);
@@ -158,8 +161,6 @@ private:
     void restoreGame(const GameRecord& record);
     void Zapisz_Wynik(const QString& name, const QString& country);
     void written(bool ok);
-    void afterTheMove(std::function<void()> change);
-    void runAfterTheMove();
 
     // The board (engine.cpp).
     CellButton& button(int x, int y) { return cells_[cellNumber(x, y) - 1]; }
@@ -226,6 +227,9 @@ private:
     int lastX_ = 0;
     int lastY_ = 0;
     int moveColour_ = 0;
+    // The ball has landed and its line test and placing are still to come; a new game, a
+    // restored one or an undo before them takes the move away.
+    bool outcomePending_ = false;
     QString selectedName_;
     UndoSnapshot undo_;
 
@@ -233,9 +237,6 @@ private:
     bool bSendEnabled_ = false;
     qint32 pendingScore_ = 0; // the score handed to the entry window
     bool storeFailReported_ = false;
-
-    // Changes of the board asked for while a ball moves; they follow its arrival.
-    std::deque<std::function<void()>> afterTheMove_;
 };
 
 } // namespace gomki

@@ -13,33 +13,36 @@ constexpr int CellPixels = 50;
 
 } // namespace
 
+// While a ball moves the click is refused, so it need not wait for the ball.
 void Engine::SpeedButtonClick(int n) {
-    handleInput([this, n] {
-        if (!clicksAllowed_) {
-            return;
-        }
-        // The cells form one group of buttons: the clicked one goes down, any other comes up.
-        pressOnly(n);
-        if (bonus(BonusId::Bonus5).flat) {
-            deleteClick(n);
-            return;
-        }
-        if (cells_[n - 1].tag != Empty) {
-            select(n);
-            return;
-        }
-        if (kulkaAnim_.visible) {
-            const bool moved = Ruch(kulkaAnim_.tag, n);
-            cells_[n - 1].down = false;
-            if (!moved) {
-                KPlaySound(QStringLiteral("SoundError"));
-                cells_[cellNumberOfName(selectedName_) - 1].down = true;
+    handleInput(
+        [this, n] {
+            if (!clicksAllowed_) {
+                return;
             }
-        } else {
-            KPlaySound(QStringLiteral("Sounderror"));
-            cells_[n - 1].down = false;
-        }
-    });
+            // The cells form one group of buttons: the clicked one goes down, any other comes up.
+            pressOnly(n);
+            if (bonus(BonusId::Bonus5).flat) {
+                deleteClick(n);
+                return;
+            }
+            if (cells_[n - 1].tag != Empty) {
+                select(n);
+                return;
+            }
+            if (kulkaAnim_.visible) {
+                const bool moved = Ruch(kulkaAnim_.tag, n);
+                cells_[n - 1].down = false;
+                if (!moved) {
+                    KPlaySound(QStringLiteral("SoundError"));
+                    cells_[cellNumberOfName(selectedName_) - 1].down = true;
+                }
+            } else {
+                KPlaySound(QStringLiteral("Sounderror"));
+                cells_[n - 1].down = false;
+            }
+        },
+        Scheduler::WhileMoving::Runs);
 }
 
 void Engine::select(int n) {
@@ -89,13 +92,20 @@ void Engine::Timer1Timer() {
         ++next;
         return;
     }
-    workGrid_.set(lastX_, lastY_, moveColour_);
-    scheduler_.stop(TimerId::Timer1);
+    // The ball has landed. The bonuses clicked while it moved take effect now, before the move
+    // decides anything.
     clicksAllowed_ = true;
-    if (!Trafiony(lastX_, lastY_, moveColour_)) {
-        Nowe();
+    outcomePending_ = true;
+    scheduler_.stop(TimerId::Timer1);
+    if (outcomePending_) {
+        outcomePending_ = false;
+        Uzup_Tab();
+        // A ball that a bonus took off the board completes no line.
+        const bool landed = button(lastX_, lastY_).tag == moveColour_;
+        if (!landed || !Trafiony(lastX_, lastY_, moveColour_)) {
+            Nowe();
+        }
     }
-    runAfterTheMove();
     // The move has come to rest: a crash from here on loses nothing of it.
     storeGame();
 }
@@ -104,12 +114,7 @@ void Engine::kulka_do(int x, int y) {
     CellButton& from = button(lastX_, lastY_);
     const int c = from.tag;
     from.tag = Empty;
-    CellButton& to = button(x, y);
-    to.tag = c;
-    to.glyph = c;
-    // A cell the ball enters is no longer waiting for the vanish step, which would take the
-    // ball with it.
-    to.flat = false;
+    showCell(cellNumber(x, y), c);
     from.glyph = NoPicture;
     lastX_ = x;
     lastY_ = y;

@@ -23,6 +23,13 @@ constexpr int intervalMs(TimerId id) {
 
 constexpr TimerId allTimers[] = {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer4,
                                  TimerId::Timer5};
+constexpr TimerId countdowns[] = {TimerId::Timer2, TimerId::Timer3, TimerId::Timer5};
+
+// The move's own steps and the vanish step go on while a ball moves; the countdowns change
+// what the move's outcome counts, and the end of the black balls changes the board.
+constexpr bool waitsForBall(TimerId id) {
+    return id != TimerId::Timer1 && id != TimerId::Timer4;
+}
 
 } // namespace
 
@@ -31,13 +38,14 @@ Scheduler::Scheduler(Clock& clock, std::function<void(TimerId)> onTick)
     handlerMs_ = holdUntilMs_ = clock_.nowMs();
 }
 
-void Scheduler::input(Handler handler) {
+void Scheduler::input(Handler handler, WhileMoving whileMoving) {
     runDue();
     const qint64 now = clock_.nowMs();
+    Input in{std::move(handler), whileMoving};
     if (holdUntilMs_ > now || !held_.empty()) {
-        held_.push_back(std::move(handler));
+        held_.push_back(std::move(in));
     } else {
-        run(now, handler);
+        run(now, std::move(in));
     }
 }
 
@@ -49,10 +57,29 @@ bool Scheduler::runDue() {
     return ran;
 }
 
-void Scheduler::run(qint64 atMs, const Handler& handler) {
+void Scheduler::run(qint64 atMs, Input input) {
+    if (input.whileMoving == WhileMoving::Waits && moving()) {
+        waitingForBall_.push_back(std::move(input.handler));
+        return;
+    }
     handlerMs_ = atMs;
-    handler();
+    input.handler();
     holdUntilMs_ = handlerMs_;
+}
+
+void Scheduler::runWhatWaitedForTheBall() {
+    // A handler that stops the ball once more (the game ends, a new one starts) leaves the rest
+    // to the loop already running, so that they keep their order.
+    if (runningWhatWaited_) {
+        return;
+    }
+    runningWhatWaited_ = true;
+    while (!waitingForBall_.empty() && !moving()) {
+        const Handler handler = std::move(waitingForBall_.front());
+        waitingForBall_.pop_front();
+        handler();
+    }
+    runningWhatWaited_ = false;
 }
 
 // Held input goes first, as the system delivers input before timer ticks; then the timer that
@@ -62,25 +89,30 @@ bool Scheduler::runNextDue(qint64 nowMs) {
         return false;
     }
     if (!held_.empty()) {
-        const Handler handler = std::move(held_.front());
+        Input in = std::move(held_.front());
         held_.pop_front();
-        run(holdUntilMs_, handler);
+        run(holdUntilMs_, std::move(in));
         return true;
     }
     std::optional<TimerId> next;
     for (TimerId id : allTimers) {
         const GameTimer& t = timer(id);
-        if (t.enabled && t.dueMs <= nowMs && (!next || t.dueMs < timer(*next).dueMs)) {
+        if (t.enabled && t.dueMs <= nowMs && !(moving() && waitsForBall(id)) &&
+            (!next || t.dueMs < timer(*next).dueMs)) {
             next = id;
         }
     }
     if (!next) {
         return false;
     }
-    const qint64 at = std::max(timer(*next).dueMs, holdUntilMs_);
-    // A tick that came late is not made up for: the next one follows a full interval later.
-    timers_[static_cast<int>(*next)].dueMs = at + intervalMs(*next);
-    run(at, [this, id = *next] { onTick_(id); });
+    GameTimer& t = timers_[static_cast<int>(*next)];
+    const qint64 at = std::max(t.dueMs, holdUntilMs_);
+    // A tick that came late behind a sound is not made up for: the next one follows a full
+    // interval later. One that waited for a ball keeps its beat, so that moves do not stretch a
+    // countdown.
+    t.dueMs = (t.waitedForBall ? t.dueMs : at) + intervalMs(*next);
+    t.waitedForBall = false;
+    run(at, {[this, id = *next] { onTick_(id); }, WhileMoving::Runs});
     return true;
 }
 
@@ -91,7 +123,7 @@ int Scheduler::msUntilNextEvent() const {
     }
     for (TimerId id : allTimers) {
         const GameTimer& t = timer(id);
-        if (t.enabled) {
+        if (t.enabled && !(moving() && waitsForBall(id))) {
             const qint64 at = std::max(t.dueMs, holdUntilMs_);
             next = next ? std::min(*next, at) : at;
         }
@@ -111,7 +143,17 @@ void Scheduler::start(TimerId id) {
 }
 
 void Scheduler::stop(TimerId id) {
-    timers_[static_cast<int>(id)].enabled = false;
+    GameTimer& t = timers_[static_cast<int>(id)];
+    const bool ballStops = id == TimerId::Timer1 && t.enabled;
+    t.enabled = false;
+    if (!ballStops) {
+        return;
+    }
+    for (TimerId c : countdowns) {
+        GameTimer& countdown = timers_[static_cast<int>(c)];
+        countdown.waitedForBall = countdown.enabled && countdown.dueMs <= handlerMs_;
+    }
+    runWhatWaitedForTheBall();
 }
 
 void Scheduler::catchUp() {

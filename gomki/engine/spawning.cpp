@@ -52,9 +52,6 @@ void Engine::Nowe() {
             break;
         }
         showCell(n, code);
-        // A cell cleared by an earlier ball of this placing still waits for the vanish step;
-        // the ball placed there now keeps its place.
-        cells_[n - 1].flat = false;
         moveColour_ = code;
         if (spawnChecks_) {
             const int score = punktyTag_;

@@ -37,7 +37,7 @@ void Engine::restore(const GameRecord& record) {
 void Engine::restoreGame(const GameRecord& record) {
     scheduler_.stop(TimerId::Timer1);
     scheduler_.stop(TimerId::Timer4);
-    afterTheMove_.clear();
+    outcomePending_ = false;
     clicksAllowed_ = true;
     kulkaAnim_.visible = false;
     withdrawBonuses();
@@ -59,9 +59,12 @@ void Engine::storeGame() {
     written(registry_.write(savedgame::Key, savedgame::values(record())));
 }
 
-// The program ends after this, so the game is stored at once, even while a sound holds input
-// back; what was held back then is dropped.
+// The program ends after this, so the game is stored at once. The window waits for input held
+// behind a sound before it closes (inputHeld); a ball still on its way stops where it is, and
+// the bonuses that waited for it take effect first.
 void Engine::FormClose() {
+    scheduler_.catchUp();
+    scheduler_.stop(TimerId::Timer1);
     storeGame();
 }
 
@@ -94,22 +97,25 @@ void Engine::Zapisz_Wynik(const QString& name, const QString& country) {
 }
 
 void Engine::BSendClick() {
-    handleInput([this] {
-        const auto record = registry_.value(QString(), QStringLiteral("WWWScore"));
-        if (!record || !std::holds_alternative<QByteArray>(*record)) {
-            return;
-        }
-        QString server = DefaultScoreServer;
-        const auto configured = registry_.value(QString(), QStringLiteral("ScoreServer"));
-        if (configured && std::holds_alternative<QByteArray>(*configured)) {
-            const QUrl url(QString::fromUtf8(std::get<QByteArray>(*configured)), QUrl::StrictMode);
-            if (url.isValid() && !url.host().isEmpty() &&
-                (url.scheme() == u"http" || url.scheme() == u"https")) {
-                server = url.toString();
+    handleInput(
+        [this] {
+            const auto record = registry_.value(QString(), QStringLiteral("WWWScore"));
+            if (!record || !std::holds_alternative<QByteArray>(*record)) {
+                return;
             }
-        }
-        browser_.open(submissionAddress(server, std::get<QByteArray>(*record)));
-    });
+            QString server = DefaultScoreServer;
+            const auto configured = registry_.value(QString(), QStringLiteral("ScoreServer"));
+            if (configured && std::holds_alternative<QByteArray>(*configured)) {
+                const QUrl url(QString::fromUtf8(std::get<QByteArray>(*configured)),
+                               QUrl::StrictMode);
+                if (url.isValid() && !url.host().isEmpty() &&
+                    (url.scheme() == u"http" || url.scheme() == u"https")) {
+                    server = url.toString();
+                }
+            }
+            browser_.open(submissionAddress(server, std::get<QByteArray>(*record)));
+        },
+        Scheduler::WhileMoving::Runs);
 }
 
 } // namespace gomki

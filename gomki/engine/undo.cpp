@@ -24,19 +24,19 @@ void Engine::Bonus9Click() {
             return;
         }
         bonusRef(BonusId::Bonus9).enabled = false;
-        afterTheMove([this] { undo(); });
+        undo();
     });
 }
 
 // Back to the snapshot: board, preview, score and bonuses. The undo just used stays spent, and
 // the snapshot stays as it is.
 void Engine::undo() {
+    // A move that has landed and waits for its line test is taken back with the rest.
+    outcomePending_ = false;
     kulkaAnim_.visible = false;
     releaseAll();
     for (int n = 1; n <= CellCount; ++n) {
         showCell(n, undo_.undoBoard[n - 1]);
-        // The position comes back whole; the vanish step must not take a ball of it.
-        cells_[n - 1].flat = false;
     }
     for (int place = 1; place <= 3; ++place) {
         showPreview(place, undo_.undoPreview[place - 1]);

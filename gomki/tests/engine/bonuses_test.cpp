@@ -17,6 +17,7 @@ private slots:
     void clearingEarnsItsBonuses();
     void nextBallsPlaceThePreviewAtOnce();
     void nextBallsUseAPendingSkipInstead();
+    void nextBallsEarnedByTheirOwnPlacingAreUsedUp();
     void newColoursRedrawThePreview();
     void twoMovesSkipTwoPlacings();
     void deleteShootsBallsUntilItsChargesRunOut();
@@ -29,9 +30,10 @@ private slots:
     void countdownsShowTheTimeLeft();
     void aGrantStartsARunningCountdownAfresh();
     void blackBallsLeaveWhenTheirTimeEnds();
-    void boardChangesWaitForTheArrival_data();
-    void boardChangesWaitForTheArrival();
-    void otherBonusesActDuringTheMove();
+    void bonusesClickedDuringTheMoveActAsTheBallLands_data();
+    void bonusesClickedDuringTheMoveActAsTheBallLands();
+    void removeColourDuringTheMoveMakesRoomForItsPlacing();
+    void countdownsWaitForTheMovingBall();
     void blackPreviewLargerThanTheEmptyCellsEndsTheGame();
 };
 
@@ -160,6 +162,20 @@ void BonusesTest::nextBallsUseAPendingSkipInstead() {
     QCOMPARE(f.engine.KNowy(1).tag, 2);
     QCOMPARE(f.engine.bonus(BonusId::Bonus3).tag, 9);
     QVERIFY(!f.engine.bonus(BonusId::Bonus1).enabled);
+}
+
+// The red preview ball lands on (4, 1) and completes a line of six, which earns "Następne"
+// again; the bonus is placed first and used up after, so it ends unavailable.
+void BonusesTest::nextBallsEarnedByTheirOwnPlacingAreUsedUp() {
+    EngineFixture f;
+    f.start(EngineFixture::rows({{1, "111.11..."}}), {1, 3, 4}, with({{BonusState::NextBalls, 1}}));
+    f.random.script = {1, 1, 1, 5, 6, 7};
+    f.engine.Bonus1Click();
+    QCOMPARE(f.sounds.played.count(QStringLiteral("SoundError")), 1);
+    QCOMPARE(f.board(), EngineFixture::rows({{1, "34......."}}));
+    QCOMPARE(f.engine.bonus(BonusId::Bonus1).caption, QStringLiteral("Następne"));
+    QVERIFY(!f.engine.bonus(BonusId::Bonus1).enabled);
+    QCOMPARE(f.engine.score(), 0);
 }
 
 void BonusesTest::newColoursRedrawThePreview() {
@@ -365,60 +381,106 @@ void BonusesTest::blackBallsLeaveWhenTheirTimeEnds() {
     }
 }
 
-// A change of the board asked for while a ball moves waits until the ball has arrived and its
-// placing is done. Done at once, it would take the moving ball off its route or let a new ball
-// stand in its way.
-void BonusesTest::boardChangesWaitForTheArrival_data() {
-    QTest::addColumn<int>("position");
+// A bonus clicked while a ball moves takes effect as soon as the ball has landed, in the order
+// of the clicks, and before the move's line test and placing. Done at once, it would take the
+// moving ball off its route or let a new ball stand in its way.
+void BonusesTest::bonusesClickedDuringTheMoveActAsTheBallLands_data() {
+    QTest::addColumn<QList<int>>("clicks"); // bonus positions, in click order
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<int>("score");
+    QTest::addColumn<int>("twoMoves"); // the tag of Bonus3 at the end
 
-    // The arrival places 2, 3, 4 on the first empty cells. Then every red ball goes, the one
-    // that has just arrived among them: 3 balls, 30 points.
+    using P = BonusState::Position;
+    // Every red ball goes, the one that has just landed among them: 3 balls, 30 points. The
+    // move has then completed no line, and the preview 2, 3, 4 lands on the first empty cells.
     QTest::newRow("remove colour")
-        << int(BonusState::RemoveColour) << EngineFixture::rows({{1, "23..4...."}}) << 30;
-    // After the arrival's placing, the bonus places the next preview, 5, 6, 7.
-    QTest::newRow("next balls") << int(BonusState::NextBalls)
-                                << EngineFixture::rows({{1, "23114567."}, {9, "1........"}}) << 0;
-    // Back to the position before the move, the placing after it undone.
-    QTest::newRow("undo") << int(BonusState::Undo)
-                          << EngineFixture::rows({{1, "1..1....."}, {9, "1........"}}) << 0;
+        << QList<int>{P::RemoveColour} << EngineFixture::rows({{1, "234......"}}) << 30 << 0;
+    // The bonus places 2, 3, 4, then the move, which completes no line, places 5, 6, 7.
+    QTest::newRow("next balls") << QList<int>{P::NextBalls}
+                                << EngineFixture::rows({{1, "23114567."}, {9, "1........"}}) << 0
+                                << 0;
+    // The bonus places 2, 3, 4; the two skips start, and the move's placing is the first one
+    // skipped.
+    QTest::newRow("next balls, then two moves")
+        << QList<int>{P::NextBalls, P::TwoMoves}
+        << EngineFixture::rows({{1, "23114...."}, {9, "1........"}}) << 0 << 9;
+    // The other way round the bonus's placing is skipped, then the move's.
+    QTest::newRow("two moves, then next balls")
+        << QList<int>{P::TwoMoves, P::NextBalls}
+        << EngineFixture::rows({{1, "..11....."}, {9, "1........"}}) << 0 << 0;
+    // Back to the position before the move; the move places nothing after it.
+    QTest::newRow("undo") << QList<int>{P::Undo}
+                          << EngineFixture::rows({{1, "1..1....."}, {9, "1........"}}) << 0 << 0;
 }
 
-void BonusesTest::boardChangesWaitForTheArrival() {
-    QFETCH(int, position);
+void BonusesTest::bonusesClickedDuringTheMoveActAsTheBallLands() {
+    QFETCH(QList<int>, clicks);
     QFETCH(QStringList, after);
     QFETCH(int, score);
+    QFETCH(int, twoMoves);
     EngineFixture f;
-    f.start(EngineFixture::rows({{1, "1..1....."}, {9, "1........"}}), {2, 3, 4},
-            with({{BonusState::Position(position), 1}}));
-    f.random.script = {1, 1, 1, 5, 6, 7, 1, 1, 1};
+    BonusState available;
+    for (int position : clicks) {
+        available[BonusState::Position(position)] = 1;
+    }
+    f.start(EngineFixture::rows({{1, "1..1....."}, {9, "1........"}}), {2, 3, 4}, available);
+    f.random.script = {1, 1, 1, 5, 6, 7, 1, 1, 1, 1, 1, 1};
     f.click("11");
     f.click("31");
     f.advance(60);
-    switch (BonusState::Position(position)) {
-    case BonusState::RemoveColour:
-        f.engine.Bonus7Click();
-        break;
-    case BonusState::NextBalls:
-        f.engine.Bonus1Click();
-        break;
-    default:
-        f.engine.Bonus9Click();
-        break;
+    for (int position : clicks) {
+        switch (BonusState::Position(position)) {
+        case BonusState::RemoveColour:
+            f.engine.Bonus7Click();
+            break;
+        case BonusState::NextBalls:
+            f.engine.Bonus1Click();
+            break;
+        case BonusState::TwoMoves:
+            f.engine.Bonus3Click();
+            break;
+        default:
+            f.engine.Bonus9Click();
+            break;
+        }
     }
     QCOMPARE(f.board(), EngineFixture::rows({{1, ".1.1....."}, {9, "1........"}}));
     f.advance(2 * 60);
-    if (position == BonusState::RemoveColour) {
-        f.advance(400);
-    }
+    f.advance(400);
     QCOMPARE(f.board(), after);
     QCOMPARE(f.engine.score(), score);
+    QCOMPARE(f.engine.bonus(BonusId::Bonus3).tag, twoMoves);
+    QVERIFY(enabledBonuses(f.engine).isEmpty());
 }
 
-// The end of the black balls while a black ball moves takes it off only once it has arrived.
-// Two moves and new colours change no ball on the board and act at once.
-void BonusesTest::otherBonusesActDuringTheMove() {
+// "Usuń" clicked while a ball moves on a board with three empty cells: its balls go before the
+// move's placing, which then has room, and the game goes on.
+void BonusesTest::removeColourDuringTheMoveMakesRoomForItsPlacing() {
+    QStringList board = EngineFixture::fullBoard();
+    board[0].replace(0, 3, QStringLiteral(".1."));
+    board[8][8] = u'.';
+    EngineFixture f;
+    f.start(board, {2, 2, 2}, with({{BonusState::RemoveColour, 5}}), 100);
+    const int fives = ballsOf(f, u'5');
+    f.random.script = {1, 1, 1, 3, 3, 3};
+    f.click("21");
+    f.click("11");
+    f.advance(60);
+    f.engine.Bonus7Click();
+    QCOMPARE(f.engine.score(), 100);
+    f.advance(60);
+    QCOMPARE(f.engine.score(), 100 + 10 * fives);
+    QCOMPARE(ballsOf(f, u'5'), 0);
+    // The three balls of the preview have landed; the old game goes on.
+    QCOMPARE(ballsOf(f, u'.'), fives);
+    QVERIFY(!f.engine.bonus(BonusId::Bonus7).enabled);
+    QCOMPARE(f.engine.KNowy(1).tag, 3);
+}
+
+// The countdowns wait for a moving ball: the end of the black balls comes once the ball has
+// landed and its placing is done, and takes the ball that has just landed with the others.
+// "Inne Kolory" clicked meanwhile waits too, and colours the placing.
+void BonusesTest::countdownsWaitForTheMovingBall() {
     EngineFixture f;
     f.start(EngineFixture::rows({{1, "B........"}}), {2, 3, 4},
             with({{BonusState::BlackBalls, 1}, {BonusState::NewColours, 1}}));
@@ -428,12 +490,14 @@ void BonusesTest::otherBonusesActDuringTheMove() {
     f.click("51");
     f.advance(60);
     f.engine.Bonus2Click();
-    QCOMPARE(f.engine.KNowy(1).tag, 7);
-    f.advance(60); // the countdown ends as the ball steps onto (3, 1)
-    QVERIFY(!f.engine.bonus(BonusId::Bonus8).enabled);
+    QCOMPARE(f.engine.KNowy(1).tag, 2);
+    f.advance(60); // the countdown comes due as the ball steps onto (3, 1)
+    QVERIFY(f.engine.bonus(BonusId::Bonus8).enabled);
     QCOMPARE(f.board(), EngineFixture::rows({{1, "..B......"}}));
     f.advance(180);
-    // Arrived, the preview placed, and then the black ball taken off.
+    // Landed, the preview coloured and placed, and then the black ball taken off.
+    QVERIFY(!f.engine.bonus(BonusId::Bonus8).enabled);
+    QVERIFY(!f.engine.bonus(BonusId::Bonus2).enabled);
     QCOMPARE(f.engine.cell(f.cellOf("51")).tag, Empty);
     QVERIFY(f.engine.cell(f.cellOf("51")).flat);
     QCOMPARE(ballsOf(f, u'7'), 3);

@@ -18,6 +18,8 @@ private slots:
     void timedBonusRunsOnWithTheSecondsItHad();
     void armedDeleteWithoutChargesIsDisarmed();
     void refusedMoveTakesNoSnapshot();
+    void undoBeforeTheVanishStepKeepsTheBalls_data();
+    void undoBeforeTheVanishStepKeepsTheBalls();
 };
 
 namespace {
@@ -159,6 +161,39 @@ void UndoTest::refusedMoveTakesNoSnapshot() {
     f.click("21");
     f.click("55");
     QVERIFY(!(f.engine.undoSnapshot() == before));
+}
+
+// The undo clicked after a clearing move but before its vanish step (400 ms, or the clap of a
+// big clearing and then 400 ms): the balls it gives back stay when the step comes.
+void UndoTest::undoBeforeTheVanishStepKeepsTheBalls_data() {
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<int>("clickedAfter"); // ms after the arrival
+    QTest::addColumn<int>("vanishAfter");
+    QTest::newRow("within the 400 ms") << EngineFixture::cross(4, 0, 0, 0) << 399 << 400;
+    // A line of six and a line of five: raw 11, the 2910 ms clap, then the step. The undo
+    // clicked during the clap waits for its end.
+    QTest::newRow("during the clap") << EngineFixture::cross(4, 1, 4, 0) << 1000 << 2910 + 400;
+}
+
+void UndoTest::undoBeforeTheVanishStepKeepsTheBalls() {
+    QFETCH(QStringList, board);
+    QFETCH(int, clickedAfter);
+    QFETCH(int, vanishAfter);
+    EngineFixture f;
+    f.sounds.lengths = {{QStringLiteral("soundclap"), 2910}};
+    f.start(board, {2, 3, 4}, undoAvailable(), 40);
+    f.move("59", "55");
+    QVERIFY(f.engine.cell(f.cellOf("45")).flat);
+    f.advance(clickedAfter);
+    f.engine.Bonus9Click();
+    f.advance(vanishAfter - clickedAfter);
+    QVERIFY(!f.engine.timer(TimerId::Timer4).enabled);
+    QCOMPARE(f.board(), board);
+    for (int n = 1; n <= CellCount; ++n) {
+        QCOMPARE(f.engine.cell(n).glyph, f.engine.cell(n).tag);
+        QVERIFY(!f.engine.cell(n).flat);
+    }
+    QCOMPARE(f.engine.score(), 40);
 }
 
 QTEST_GUILESS_MAIN(UndoTest)
