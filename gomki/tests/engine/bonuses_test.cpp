@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "engine_fixture.h"
+#include "savedgame.h"
 
 #include <QTest>
 
@@ -34,6 +35,8 @@ private slots:
     void bonusesClickedDuringTheMoveActAsTheBallLands();
     void removeColourDuringTheMoveMakesRoomForItsPlacing();
     void countdownsWaitForTheMovingBall();
+    void aBonusWaitingForTheBallActsBeforeARestartOrAClose_data();
+    void aBonusWaitingForTheBallActsBeforeARestartOrAClose();
     void blackPreviewLargerThanTheEmptyCellsEndsTheGame();
 };
 
@@ -501,6 +504,40 @@ void BonusesTest::countdownsWaitForTheMovingBall() {
     QCOMPARE(f.engine.cell(f.cellOf("51")).tag, Empty);
     QVERIFY(f.engine.cell(f.cellOf("51")).flat);
     QCOMPARE(ballsOf(f, u'7'), 3);
+}
+
+// "Usuń" clicked while a ball moves, then RESTART or a close before the ball has landed: the five
+// red balls go for 50 points first, and the score goes to the table or the store with them.
+void BonusesTest::aBonusWaitingForTheBallActsBeforeARestartOrAClose_data() {
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("restart") << true;
+    QTest::newRow("close") << false;
+}
+
+void BonusesTest::aBonusWaitingForTheBallActsBeforeARestartOrAClose() {
+    QFETCH(bool, restart);
+    EngineFixture f;
+    f.start(EngineFixture::rows({{1, "1.1.1.1.1"}, {9, "2........"}}), {2, 3, 4},
+            with({{BonusState::RemoveColour, 1}}));
+    QList<qint32> entries;
+    QObject::connect(&f.engine, &Engine::scoreEntryRequested,
+                     [&entries](qint32 score) { entries << score; });
+    f.click("19");
+    f.click("95");
+    f.advance(60);
+    f.engine.Bonus7Click();
+    if (restart) {
+        f.engine.BRestartClick();
+        QCOMPARE(entries, QList<qint32>{50});
+        QCOMPARE(ballsOf(f, u'.'), CellCount - 3);
+    } else {
+        f.engine.FormClose();
+        const auto stored = savedgame::read(f.registry);
+        QVERIFY(stored);
+        QCOMPARE(stored->score, 50);
+        QCOMPARE(stored->bonuses[BonusState::RemoveColour], 0);
+        QCOMPARE(stored->board, EngineFixture::boardOf(EngineFixture::rows({{8, "2........"}})));
+    }
 }
 
 // Three black preview balls and two empty cells: two land, the third finds no cell, and the

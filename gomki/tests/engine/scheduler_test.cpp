@@ -17,6 +17,7 @@ private slots:
     void twoTimersDueAtOnceTickInTheirOrder();
     void aLateTickIsNotMadeUpFor();
     void aTimerStartedAfterASoundCountsFromItsEnd();
+    void inputWaitsForTheMovingBallAndRunsAsItStops();
 };
 
 namespace {
@@ -101,6 +102,51 @@ void SchedulerTest::aTimerStartedAfterASoundCountsFromItsEnd() {
     QCOMPARE(r.scheduler.msUntilNextEvent(), 510);
     r.scheduler.stop(TimerId::Timer1);
     QCOMPARE(r.scheduler.msUntilNextEvent(), -1);
+}
+
+// A ball moves from 0 to 1200 ms, a countdown runs. Input that may change the game waits for the
+// ball and runs inside the handler that stops it, between the landing and the outcome; a sound
+// runs at once; the countdown's tick due at 1000 waits too, and the next one keeps the beat.
+void SchedulerTest::inputWaitsForTheMovingBallAndRunsAsItStops() {
+    ManualClock clock{0};
+    QStringList log;
+    Scheduler* s = nullptr;
+    Scheduler scheduler{
+        clock, [&](TimerId id) {
+            if (id != TimerId::Timer1) {
+                log << QStringLiteral("tick %1 at %2").arg(static_cast<int>(id) + 1).arg(clock.now);
+            } else if (clock.now >= 1200) {
+                log << QStringLiteral("lands");
+                s->stop(TimerId::Timer1);
+                log << QStringLiteral("outcome");
+            }
+        }};
+    s = &scheduler;
+    const auto input = [&](const QString& name, Scheduler::WhileMoving whileMoving) {
+        scheduler.input(
+            [&log, &clock, name] { log << QStringLiteral("%1 at %2").arg(name).arg(clock.now); },
+            whileMoving);
+    };
+    scheduler.input([&scheduler] {
+        scheduler.start(TimerId::Timer1);
+        scheduler.start(TimerId::Timer2);
+    });
+    clock.now = 100;
+    input(QStringLiteral("bonus"), Scheduler::WhileMoving::Waits);
+    input(QStringLiteral("sound"), Scheduler::WhileMoving::Runs);
+    input(QStringLiteral("second bonus"), Scheduler::WhileMoving::Waits);
+    QCOMPARE(log, QStringList{QStringLiteral("sound at 100")});
+    for (clock.now = 100; clock.now <= 1999; clock.now += 10) {
+        scheduler.runDue();
+    }
+    QCOMPARE(log,
+             (QStringList{QStringLiteral("sound at 100"), QStringLiteral("lands"),
+                          QStringLiteral("bonus at 1200"), QStringLiteral("second bonus at 1200"),
+                          QStringLiteral("outcome"), QStringLiteral("tick 2 at 1200")}));
+    QCOMPARE(scheduler.msUntilNextEvent(), 1);
+    clock.now = 2000;
+    scheduler.runDue();
+    QCOMPARE(log.last(), QStringLiteral("tick 2 at 2000"));
 }
 
 QTEST_GUILESS_MAIN(SchedulerTest)
