@@ -61,6 +61,22 @@ bool isColourCode(int v) {
     return v >= Empty && v <= Black;
 }
 
+// A preview as the game makes it: a ball in the first place, and an empty place only when the
+// board had no cell for it, so that the places after it are empty too. Black balls stay in the
+// preview after their countdown has ended, until they are placed.
+bool isPreview(const std::array<int, 3>& codes) {
+    for (std::size_t place = 0; place < codes.size(); ++place) {
+        const bool ball = codes[place] >= FirstColour && codes[place] <= Black;
+        const bool emptyToTheEnd =
+            place > 0 &&
+            std::all_of(codes.begin() + long(place), codes.end(), [](int c) { return c == Empty; });
+        if (!ball && !emptyToTheEnd) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A bonus value as the game keeps it: a space or anything below 1 is "not available".
 int bonusValue(char c) {
     return std::max(decode(c), 0);
@@ -137,8 +153,12 @@ std::optional<GameRecord> read(const Registry& registry) {
     const auto removable = [](const BonusState& b) {
         return b[BonusState::RemoveColour] <= LastColour;
     };
-    if (!colours(r.board) || !colours(r.preview) || !colours(r.undo.undoBoard) ||
-        !colours(r.undo.undoPreview) || !removable(r.bonuses) || !removable(r.undo.undoBonus)) {
+    // The undo snapshot is a position to go back to once an undo can be had: the undo bonus,
+    // or the super bonus that grants it.
+    const bool undoCanBeHad = r.bonuses[BonusState::Undo] > 0 || r.bonuses[BonusState::Super] > 0;
+    if (!colours(r.board) || !isPreview(r.preview) || !colours(r.undo.undoBoard) ||
+        !colours(r.undo.undoPreview) || (undoCanBeHad && !isPreview(r.undo.undoPreview)) ||
+        !removable(r.bonuses) || !removable(r.undo.undoBonus)) {
         return std::nullopt;
     }
     return r;

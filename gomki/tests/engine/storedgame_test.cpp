@@ -17,6 +17,8 @@ private slots:
     void storedBytesFollowTheLayout();
     void damagedStoreGivesAFreshBoard_data();
     void damagedStoreGivesAFreshBoard();
+    void previewMustHoldBalls_data();
+    void previewMustHoldBalls();
     void deleteChargesAboveTheEncodingAreStoredAsTheMost();
     void gameIsStoredWhenAMoveComesToRestAndAtClose();
     void unwritableStoreIsToldOnceAndPlayGoesOn();
@@ -186,6 +188,54 @@ void StoredGameTest::damagedStoreGivesAFreshBoard() {
     QCOMPARE(second.board(), rows({{2, "4........"}, {3, "..5......"}, {4, "....6...."}}));
     QCOMPARE(second.engine.score(), 0);
     QCOMPARE(second.engine.punktyCaption(), QStringLiteral("Punkty"));
+}
+
+// A checksum that holds over a preview no game makes still gives the fresh board: a colour 0
+// would be placed as a ball, and a run of empty cells would count as a line.
+void StoredGameTest::previewMustHoldBalls_data() {
+    QTest::addColumn<QList<int>>("preview");
+    QTest::addColumn<QList<int>>("undoPreview");
+    QTest::addColumn<BonusState>("bonuses");
+    QTest::addColumn<bool>("loads");
+    const QList<int> fine{1, 2, 3};
+    QTest::newRow("three colours") << fine << fine << BonusState{} << true;
+    QTest::newRow("two balls for the last two cells")
+        << QList<int>{7, 1, 0} << fine << BonusState{} << true;
+    QTest::newRow("black after the countdown")
+        << QList<int>{8, 8, 8} << fine << BonusState{} << true;
+    QTest::newRow("no ball") << QList<int>{0, 0, 0} << fine << BonusState{} << false;
+    QTest::newRow("the first place empty") << QList<int>{0, 2, 3} << fine << BonusState{} << false;
+    QTest::newRow("an empty place between balls")
+        << QList<int>{1, 0, 3} << fine << BonusState{} << false;
+    QTest::newRow("colour 9") << QList<int>{1, 9, 3} << fine << BonusState{} << false;
+    QTest::newRow("undo to no ball")
+        << fine << QList<int>{0, 0, 0} << with({{BonusState::Undo, 1}}) << false;
+    QTest::newRow("super bonus, undo to no ball")
+        << fine << QList<int>{0, 0, 0} << with({{BonusState::Super, 1}}) << false;
+    // Stored before any move of the run: nothing gives that undo back.
+    QTest::newRow("no undo to be had, no undo position")
+        << fine << QList<int>{0, 0, 0} << BonusState{} << true;
+}
+
+void StoredGameTest::previewMustHoldBalls() {
+    QFETCH(QList<int>, preview);
+    QFETCH(QList<int>, undoPreview);
+    QFETCH(BonusState, bonuses);
+    QFETCH(bool, loads);
+    GameRecord r = aGame(bonuses);
+    std::copy(preview.begin(), preview.end(), r.preview.begin());
+    std::copy(undoPreview.begin(), undoPreview.end(), r.undo.undoPreview.begin());
+    EngineFixture f;
+    f.registry.write(savedgame::Key, savedgame::values(r));
+    f.random.script = {4, 5, 6, 10, 20, 30};
+    startOn(f);
+    if (loads) {
+        QCOMPARE(f.engine.record(), r);
+    } else {
+        QCOMPARE(f.board(), rows({{2, "4........"}, {3, "..5......"}, {4, "....6...."}}));
+        QCOMPARE(f.engine.score(), 0);
+        QCOMPARE(f.engine.punktyCaption(), QStringLiteral("Punkty"));
+    }
 }
 
 void StoredGameTest::deleteChargesAboveTheEncodingAreStoredAsTheMost() {
