@@ -88,19 +88,4 @@ StoredValues ScoreTable::values() const {
     return values;
 }
 
-QByteArray WWWScore(const QString& name, const QString& country, qint32 score) {
-    const auto complementShifted = [score](int bits) {
-        return static_cast<qint32>(~(static_cast<quint32>(score) << bits));
-    };
-    return name.toUtf8() + ':' + country.toUtf8() + ':' + QByteArray::number(complementShifted(8)) +
-           ':' + QByteArray::number(complementShifted(4));
-}
-
-QUrl submissionAddress(const QString& server, const QByteArray& record) {
-    QUrl address(server);
-    address.setPath(QStringLiteral("/cgi-bin/wpis.cgi"));
-    address.setQuery(QString::fromLatin1(record.toPercentEncoding()), QUrl::StrictMode);
-    return address;
-}
-
 } // namespace gomki

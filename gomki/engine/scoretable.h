@@ -4,6 +4,7 @@
 #pragma once
 
 #include "services.h"
+#include "submissionrecord.h"
 
 #include <QString>
 
@@ -52,13 +53,5 @@ private:
 
 // Where records are submitted unless the store names a server of its own (ScoreServer).
 inline const QString DefaultScoreServer = QStringLiteral("http://norvik.example");
-
-// The submission record of a new first place: name, country and two numbers made from the
-// score, joined by colons.
-QByteArray WWWScore(const QString& name, const QString& country, qint32 score);
-
-// The address that submits a record to the score server: its scheme and host, the form's path,
-// and the record, percent-encoded, as the query.
-QUrl submissionAddress(const QString& server, const QByteArray& record);
 
 } // namespace gomki

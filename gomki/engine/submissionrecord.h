@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <variant>
+
+namespace gomki {
+
+// The submission record of a new first place, as the game writes it and the score server reads
+// it: name, country and two numbers made from the score, joined by colons. Nothing in it is
+// escaped, so a colon may stand inside the name or the country.
+
+// The path of the score server's form that takes a record as its query.
+inline const QString SubmissionPath = QStringLiteral("/cgi-bin/wpis.cgi");
+
+QByteArray WWWScore(const QString& name, const QString& country, qint32 score);
+
+// The address that submits a record to the score server: its scheme and host, the form's path,
+// and the record, percent-encoded, as the query.
+QUrl submissionAddress(const QString& server, const QByteArray& record);
+
+// What a record says, once read and checked.
+struct Submission {
+    QString name;
+    QString country;
+    qint32 score = 0;
+    friend bool operator==(const Submission&, const Submission&) = default;
+};
+
+// Why a record is refused.
+enum class RecordFault {
+    Incomplete,       // fewer than four fields
+    NotANumber,       // a number field that is not a 32-bit decimal number
+    Forged,           // the two numbers do not come from one score
+    NameTooLong,      // longer than the name box takes
+    CountryTooLong,   // longer than CountryLimit
+    ControlCharacter, // a control character in the name or the country
+    Unreadable,       // a character lost before the record reached us (U+FFFD)
+};
+
+// The name box takes 15 characters; a country name is never longer than this in practice.
+constexpr qsizetype NameLimit = 15;
+constexpr qsizetype CountryLimit = 50;
+// The numbers hold the score shifted left by 8 and 4 bits in 32 bits: the score is read back
+// from its low 28 bits.
+constexpr qint32 LargestScore = (1 << 28) - 1;
+
+// Reads a record as it arrives in the query of the form's address: raw, as a client that
+// escapes nothing sends it, or percent-encoded, as the game sends it.
+//
+// - Every "%" followed by two hexadecimal digits is the byte they name; all else is itself.
+// - The bytes are read as UTF-8 when they are valid UTF-8, and as Windows-1250 otherwise.
+// - The last two fields are the numbers. Of the text before them, the country is what follows
+//   the last colon that leaves at most NameLimit characters before it, and the name is what
+//   precedes that colon. A name typed with colons therefore reads back whole, and every record
+//   the game writes reads; where the country itself holds a colon, the text before it may be
+//   read as the end of the name, the two joined by a colon still giving the text written.
+std::variant<Submission, RecordFault> readRecord(QByteArrayView query);
+
+} // namespace gomki
