@@ -26,7 +26,11 @@ private slots:
     void deletingTheSelectedBallDropsTheSelection();
     void removeColourScoresWithTheMultipliers_data();
     void removeColourScoresWithTheMultipliers();
+    void removeColourWithNoBallOfItsColourIsUsedUp();
     void superBonusGrantsAllNine();
+    void blackBallsGrantedWhileRunningOnlyStartAfresh();
+    void twoMovesGrantedDropsPendingSkips();
+    void restartWithdrawsEveryBonus();
     void countdownsShowTheTimeLeft_data();
     void countdownsShowTheTimeLeft();
     void aGrantStartsARunningCountdownAfresh();
@@ -303,6 +307,18 @@ void BonusesTest::removeColourScoresWithTheMultipliers() {
     QCOMPARE(f.engine.cell(f.cellOf("19")).glyph, Empty);
 }
 
+void BonusesTest::removeColourWithNoBallOfItsColourIsUsedUp() {
+    EngineFixture f;
+    const QStringList board = EngineFixture::rows({{1, "1.2.3.4.6"}});
+    f.start(board, {2, 3, 4}, with({{BonusState::RemoveColour, 5}}), 7);
+    f.engine.Bonus7Click();
+    QVERIFY(!f.engine.bonus(BonusId::Bonus7).enabled);
+    QCOMPARE(f.engine.bonus(BonusId::Bonus7).tag, 0);
+    QCOMPARE(f.engine.score(), 7);
+    f.advance(400);
+    QCOMPARE(f.board(), board);
+}
+
 void BonusesTest::superBonusGrantsAllNine() {
     EngineFixture f;
     f.start(EngineFixture::rows({{1, "1........"}}), {2, 3, 4}, with({{BonusState::Super, 1}}));
@@ -317,6 +333,82 @@ void BonusesTest::superBonusGrantsAllNine() {
     QCOMPARE(f.engine.bonus(BonusId::Bonus6).caption, QStringLiteral("OOOO - (1:00)"));
     QCOMPARE(f.engine.bonus(BonusId::Bonus9).caption, QStringLiteral("Cofnij Ruch"));
     QCOMPARE(f.engine.KNowy(2).tag, Black);
+}
+
+// Black balls running with 50 seconds left, granted again half a second before the next tick:
+// the seconds and the caption start afresh; the preview stays as it is, the hint stays off, and
+// the countdown ticks on in its beat.
+void BonusesTest::blackBallsGrantedWhileRunningOnlyStartAfresh() {
+    EngineFixture f;
+    f.start(EngineFixture::rows({{1, "1.....B.."}}), {2, 3, 4},
+            with({{BonusState::BlackBalls, 50}, {BonusState::Super, 1}}));
+    f.advance(500);
+    f.engine.SuperBonusClick();
+    const BonusButton& b = f.engine.bonus(BonusId::Bonus8);
+    QCOMPARE(f.engine.timer(TimerId::Timer5).tag, 180);
+    QCOMPARE(b.caption, QStringLiteral("(3:00)  "));
+    QVERIFY(!b.showHint);
+    for (int place = 1; place <= 3; ++place) {
+        QCOMPARE(f.engine.KNowy(place).tag, place + 1);
+    }
+    f.advance(500);
+    QCOMPARE(b.caption, QStringLiteral("(2:59)  "));
+    QCOMPARE(f.board(), EngineFixture::rows({{1, "1.....B.."}}));
+}
+
+// "Dwa Ruchy" spent, its skips pending, then granted again: the skips are dropped, and the next
+// move that clears nothing places the preview.
+void BonusesTest::twoMovesGrantedDropsPendingSkips() {
+    EngineFixture f;
+    f.start(EngineFixture::rows({{1, "1........"}}), {2, 3, 4},
+            with({{BonusState::TwoMoves, 1}, {BonusState::Super, 1}}));
+    f.engine.Bonus3Click();
+    QCOMPARE(f.engine.bonus(BonusId::Bonus3).tag, 99);
+    f.engine.SuperBonusClick();
+    QCOMPARE(f.engine.bonus(BonusId::Bonus3).tag, 1);
+    QVERIFY(f.engine.bonus(BonusId::Bonus3).enabled);
+    f.random.script = {1, 1, 1};
+    f.move("11", "91");
+    // The super bonus has turned the preview black; black balls keep apart.
+    QCOMPARE(f.board(), EngineFixture::rows({{1, "B.B.B...1"}}));
+}
+
+// After RESTART no bonus is available, no countdown runs and an armed delete is disarmed: a ball
+// clicked then is selected, not shot.
+void BonusesTest::restartWithdrawsEveryBonus() {
+    EngineFixture f;
+    f.start(EngineFixture::rows({{1, "12......."}}), {2, 3, 4},
+            with({{BonusState::NextBalls, 1},
+                  {BonusState::NewColours, 1},
+                  {BonusState::TwoMoves, 1},
+                  {BonusState::Undo, 1},
+                  {BonusState::RemoveColour, 3},
+                  {BonusState::Delete, 3},
+                  {BonusState::TriplePoints, 100},
+                  {BonusState::FourBalls, 30},
+                  {BonusState::BlackBalls, 50},
+                  {BonusState::Super, 1}}));
+    f.engine.Bonus5Click();
+    QVERIFY(f.engine.bonus(BonusId::Bonus5).flat);
+    f.advance(1000);
+    f.random.script = {1, 2, 3, 1, 1, 1};
+    f.engine.BRestartClick();
+    QVERIFY(enabledBonuses(f.engine).isEmpty());
+    QVERIFY(!f.engine.bonus(BonusId::Bonus5).flat);
+    QCOMPARE(f.engine.bonus(BonusId::Bonus5).tag, 0);
+    QCOMPARE(f.engine.bonus(BonusId::Bonus3).tag, 0);
+    QCOMPARE(f.engine.bonus(BonusId::Bonus7).tag, 0);
+    for (TimerId id : {TimerId::Timer2, TimerId::Timer3, TimerId::Timer5}) {
+        QVERIFY(!f.engine.timer(id).enabled);
+        QCOMPARE(f.engine.timer(id).tag, 0);
+    }
+    f.advance(5000);
+    QCOMPARE(f.engine.bonus(BonusId::Bonus4).caption, QStringLiteral("x3 - (3:00)"));
+    QCOMPARE(f.engine.bonus(BonusId::Bonus6).caption, QStringLiteral("OOOO - (1:00)"));
+    QCOMPARE(f.engine.bonus(BonusId::Bonus8).caption, QStringLiteral("(3:00)  "));
+    f.click("11");
+    QCOMPARE(f.engine.cell(1).tag, 1);
+    QVERIFY(f.engine.KulkaAnim().visible);
 }
 
 void BonusesTest::countdownsShowTheTimeLeft_data() {

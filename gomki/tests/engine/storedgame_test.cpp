@@ -20,6 +20,7 @@ private slots:
     void previewMustHoldBalls_data();
     void previewMustHoldBalls();
     void deleteChargesAboveTheEncodingAreStoredAsTheMost();
+    void armedDeleteComesBackWithItsChargesNotArmed();
     void gameIsStoredWhenAMoveComesToRestAndAtClose();
     void unwritableStoreIsToldOnceAndPlayGoesOn();
 };
@@ -247,6 +248,27 @@ void StoredGameTest::deleteChargesAboveTheEncodingAreStoredAsTheMost() {
     second.registry.keys = first.registry.keys;
     startOn(second);
     QCOMPARE(second.engine.bonus(BonusId::Bonus5).tag, 191);
+}
+
+void StoredGameTest::armedDeleteComesBackWithItsChargesNotArmed() {
+    EngineFixture first;
+    first.start(rows({{1, "12......."}}), {2, 3, 4}, with({{BonusState::Delete, 2}}));
+    first.engine.Bonus5Click();
+    QVERIFY(first.engine.bonus(BonusId::Bonus5).flat);
+    QVERIFY(!first.engine.bonus(BonusId::Bonus5).enabled);
+    first.engine.FormClose();
+    EngineFixture second;
+    second.registry.keys = first.registry.keys;
+    startOn(second);
+    const BonusButton& b = second.engine.bonus(BonusId::Bonus5);
+    QVERIFY(!b.flat);
+    QVERIFY(b.enabled);
+    QCOMPARE(b.tag, 2);
+    QCOMPARE(b.caption, QStringLiteral("Skasuj x2"));
+    // A ball clicked is selected, not shot.
+    second.click("11");
+    QCOMPARE(second.engine.cell(1).tag, 1);
+    QVERIFY(second.engine.KulkaAnim().visible);
 }
 
 void StoredGameTest::gameIsStoredWhenAMoveComesToRestAndAtClose() {
