@@ -111,6 +111,10 @@ bool Game::okShown(int row) const {
     return row == m_state.row && row < m_settings.tryCount;
 }
 
+bool Game::inOpenRow(int squareId) const {
+    return (squareId - 1) / Columns == m_state.row && m_state.row < m_settings.tryCount;
+}
+
 bool Game::popupAllowed(int squareId) const {
     return squareShown(squareId) && (squareId - 1) / Columns >= m_state.row;
 }

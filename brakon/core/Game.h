@@ -41,6 +41,8 @@ public:
     bool squareShown(int squareId) const;
     bool okShown(int row) const;
     bool popupAllowed(int squareId) const;
+    // A square of the row open for input, the one the player sets now.
+    bool inOpenRow(int squareId) const;
     // Counts the games started in this run; the number of the game in progress.
     int gamesStarted() const { return m_gamesStarted; }
     QString settingsPath() const;

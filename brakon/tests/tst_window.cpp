@@ -4,12 +4,14 @@
 #include "Brakon.h"
 #include "DialogUnits.h"
 #include "Fakes.h"
+#include "FocusStyle.h"
 #include "Imie.h"
 #include "Najlepsze.h"
 #include "Nastepna.h"
 #include "WindowDialogs.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,7 +32,37 @@ QColor pixel(QWidget* widget, int x, int y) {
 }
 
 const QColor Yellow(255, 255, 0), Green(0, 255, 0), Red(255, 0, 0), Blue(0, 0, 255);
-const QColor PanelGrey(192, 192, 192);
+const QColor PanelGrey(192, 192, 192), Black(Qt::black);
+
+QString focused() {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+void press(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+// Sets the open row from its first square by the keyboard, "1243" being its four colours, and
+// sends it.
+void typeRow(const char* row) {
+    for (int c = 0; c < Columns; ++c) {
+        press(Qt::Key(Qt::Key_0 + row[c] - '0'));
+        press(c < Columns - 1 ? Qt::Key_Right : Qt::Key_Return);
+    }
+}
+
+// What a screen reader finds on the board besides the controls: the name and the value of each
+// panel shown.
+QStringList readouts(QWidget* board) {
+    QStringList found;
+    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(board);
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (child->role() == QAccessible::StaticText && !child->state().invisible)
+            found << child->text(QAccessible::Name) + " | " + child->text(QAccessible::Value);
+    }
+    return found;
+}
 } // namespace
 
 // The real main window over a game whose outside services are faked.
@@ -68,6 +101,139 @@ struct WindowRig {
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QApplication::setStyle(new FocusStyle); }
+
+    void playsARowFromTheKeyboard() {
+        WindowRig rig;
+        QCOMPARE(focused(), "1");
+        // Up, Down and Space step the colour as a click does, a digit picks one as the pop-up
+        // does; Left and Right stop at the row's ends.
+        press(Qt::Key_Up);
+        press(Qt::Key_Right);
+        press(Qt::Key_Down);
+        press(Qt::Key_Space);
+        press(Qt::Key_Right);
+        press(Qt::Key_4);
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QCOMPARE(focused(), "4");
+        press(Qt::Key_8); // six colours in play: no eighth
+        press(Qt::Key_Space);
+        for (int i = 0; i < 4; ++i)
+            press(Qt::Key_Left);
+        QCOMPARE(focused(), "1");
+        QCOMPARE(rig.game.state().guess[0], (Row{2, 3, 4, 2}));
+        QCOMPARE(rig.game.state().row, 0); // Space never sends the row
+
+        press(Qt::Key_Return);
+        QCOMPARE(rig.game.state().row, 1);
+        QCOMPARE(rig.game.state().yellows[0], 3);
+        QCOMPARE(focused(), "5"); // the next row takes the focus
+        QCOMPARE(rig.control(1)->focusPolicy(), Qt::NoFocus);
+        // Tab goes round the open row and its OK button.
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            press(Qt::Key_Tab);
+            order << focused();
+        }
+        QCOMPARE(order, (QStringList{"6", "7", "8", "34", "5"}));
+        // Space on the OK button sends the row as it stands; the focus goes on to the next row.
+        press(Qt::Key_Backtab);
+        press(Qt::Key_Space);
+        QCOMPARE(rig.game.state().row, 2);
+        QCOMPARE(focused(), "9");
+
+        QTest::keyClick(&rig.window, Qt::Key_K, Qt::ControlModifier);
+        press(Qt::Key_Enter);
+        QCOMPARE(rig.dialogs.messages.size(), 1);
+        QCOMPARE(rig.dialogs.messages[0].caption, "BRAWO");
+        QCOMPARE(rig.game.state().row, 0);
+        QCOMPARE(focused(), "1"); // the new game's first row
+    }
+
+    void noSquareTakesKeysOnceEveryTryIsUsed() {
+        WindowRig rig;
+        rig.action(40010)->trigger(); // five tries
+        for (int t = 0; t < 5; ++t)
+            typeRow("5555");
+        QCOMPARE(rig.game.state().row, 5);
+        QCOMPARE(focused(), QString());
+        QTest::keyClick(&rig.window, Qt::Key_Up);
+        QCOMPARE(rig.game.state().guess[4], (Row{5, 5, 5, 5}));
+        QTest::keyClick(&rig.window, Qt::Key_F2);
+        QCOMPARE(rig.game.state().row, 0);
+        QCOMPARE(focused(), "1");
+    }
+
+    // A player who only clicks sees the squares as they always were; once a key is used, a
+    // frame between the bevel and the colour shows the focused square, and the focused button
+    // shows a frame as plain.
+    void focusShowsOnceTheKeyboardIsUsed() {
+        WindowRig rig;
+        for (int id : {3, 3, 2, 2})
+            rig.click(id);
+        QCOMPARE(focused(), "2");
+        QAbstractButton* second = rig.control(2);
+        QCOMPARE(second->grab().toImage(), rig.control(3)->grab().toImage());
+        QCOMPARE(pixel(second, 4, 20), PanelGrey);
+
+        press(Qt::Key_Right);
+        QAbstractButton* third = rig.control(3);
+        for (const QPoint& frame :
+             {QPoint(3, 20), QPoint(4, 20), QPoint(36, 20), QPoint(20, 3), QPoint(20, 36)})
+            QCOMPARE(pixel(third, frame.x(), frame.y()), Black);
+        QCOMPARE(pixel(third, 5, 20), PanelGrey);
+        QCOMPARE(pixel(third, 2, 20), PanelGrey);
+        QCOMPARE(pixel(second, 4, 20), PanelGrey);
+
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QAbstractButton* ok = rig.control(33);
+        QCOMPARE(focused(), "33");
+        QStyleOptionButton option;
+        option.initFrom(ok);
+        const QRect frame =
+            ok->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, ok);
+        QCOMPARE(pixel(ok, frame.left(), frame.center().y()), Black);
+        QCOMPARE(pixel(ok, frame.left() + 1, frame.center().y()), Black);
+    }
+
+    void screenReaderReadsTheBoard() {
+        WindowRig rig;
+        rig.click(2);
+        QAccessibleInterface* square = QAccessible::queryAccessibleInterface(rig.control(2));
+        QCOMPARE(square->role(), QAccessible::Button);
+        QCOMPARE(square->text(QAccessible::Name), "wiersz 1, pole 2, zielony");
+        QCOMPARE(readouts(rig.board()),
+                 (QStringList{"Punkty: 140 | 140", "Czas: 2:00 | 2:00",
+                              "Wynik: brak ocenionych wierszy | brak ocenionych wierszy"}));
+
+        // The code is 1, 2, 3, 4.
+        press(Qt::Key_Left);
+        for (const char* row : {"1243", "5555", "2155", "2555", "1555"})
+            typeRow(row);
+        for (int i = 0; i < 55; ++i)
+            rig.game.clockTick();
+        const QString marks = "wiersz 1: 2 żółte znaki, 2 zielone znaki; wiersz 2: brak znaków; "
+                              "wiersz 3: 2 żółte znaki; wiersz 4: 1 żółty znak; "
+                              "wiersz 5: 1 zielony znak";
+        QCOMPARE(readouts(rig.board()), (QStringList{"Punkty: 94 | 94", "Czas: 1:05 | 1:05",
+                                                     "Wynik: " + marks + " | " + marks}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(rig.control(5))->text(QAccessible::Name),
+                 "wiersz 2, pole 1, brązowy");
+        QCOMPARE(QAccessible::queryAccessibleInterface(rig.control(23))->text(QAccessible::Name),
+                 "wiersz 6, pole 3, czerwony");
+
+        rig.action(40055)->trigger();
+        QCOMPARE(readouts(rig.board()).last(),
+                 "Seria: gra nr 1, suma punktów: 0 | gra nr 1, suma punktów: 0");
+        rig.action(40053)->trigger();
+        QCOMPARE(readouts(rig.board()),
+                 (QStringList{"Punkty: 140 | 140",
+                              "Wynik: brak ocenionych wierszy | brak ocenionych wierszy"}));
+    }
+
     void playsAGameWithClicks() {
         WindowRig rig;
         rig.click(2);
@@ -178,7 +344,7 @@ private slots:
         for (int id : {1, 5}) {
             QWidget* square = rig.control(id);
             QCOMPARE(pixel(square, 10, 20), circleEdge);
-            QCOMPARE(pixel(square, 14, 12), rectangleCorner);
+            QCOMPARE(pixel(square, 14, 9), rectangleCorner);
             QCOMPARE(pixel(square, 20, 20), Red);
             QCOMPARE(pixel(square, 20, 35), PanelGrey);
             QCOMPARE(pixel(square, 0, 0), QColor(Qt::black));

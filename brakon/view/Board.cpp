@@ -9,6 +9,8 @@
 #include "Commands.h"
 #include "Game.h"
 #include "Gdi.h"
+#include "Readout.h"
+#include "Spoken.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -35,14 +37,22 @@ void textRightOf(QPainter& painter, int right, int y, const QString& text) {
 } // namespace
 
 Board::Board(Game& game, QWidget* parent)
-    : QWidget(parent), m_game(game), m_tile(QStringLiteral(":/tlo.png")) {
+    : QWidget(parent), m_game(game), m_tile(QStringLiteral(":/tlo.png")),
+      m_points(new Readout(QStringLiteral("Punkty"), {3, 160, 92, 50}, this)),
+      m_clock(new Readout(QStringLiteral("Czas"), {3, 213, 92, 50}, this)),
+      m_marks(new Readout(QStringLiteral("Wynik"), {425, 40, 145, 320}, this)),
+      m_series(new Readout(QStringLiteral("Seria"), {20, 368, 576, 32}, this)) {
     setFont(systemFont());
     // The controls of every row exist for the window's whole life and are only shown or hidden:
     // a control removed while one of its own clicks is still being handled (under a modal
     // dialog, a time-out can start a new game) would be freed under that handler.
     for (int id = Command::FirstSquare; id <= Command::LastSquare; ++id) {
-        m_squares[id - 1] = new ColourSquare(game, id, this);
-        m_squares[id - 1]->hide();
+        auto* square = new ColourSquare(game, id, this);
+        square->hide();
+        connect(square, &ColourSquare::stepFocus, this, [this, id](int by) { stepFocus(id, by); });
+        connect(square, &ColourSquare::rowSent, this,
+                [this, id] { m_okButtons[(id - 1) / Columns]->click(); });
+        m_squares[id - 1] = square;
     }
     for (int row = 0; row < MaxRows; ++row) {
         auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -61,20 +71,58 @@ int Board::lineHeight() const {
 }
 
 void Board::sync() {
+    QWidget* focused = window()->focusWidget();
     for (int id = Command::FirstSquare; id <= Command::LastSquare; ++id) {
         m_squares[id - 1]->setVisible(m_game.squareShown(id));
-        m_squares[id - 1]->update();
+        m_squares[id - 1]->sync();
     }
     for (int row = 0; row < MaxRows; ++row)
         m_okButtons[row]->setVisible(m_game.okShown(row));
+    syncReadouts();
+    keepFocusInOpenRow(focused);
     update();
+}
+
+void Board::syncReadouts() {
+    const GameState& s = m_game.state();
+    const Mode mode = m_game.settings().mode;
+    m_points->setText(QString::number(s.points));
+    m_clock->setVisible(mode != Mode::Training);
+    m_clock->setText(clockText(s.minutes, s.seconds, s.overtime));
+    m_marks->setText(Spoken::marks(s));
+    m_series->setVisible(mode == Mode::Series);
+    m_series->setText(
+        QStringLiteral("gra nr %1, suma punktów: %2").arg(s.gameNumber).arg(s.seriesTotal));
+}
+
+// The focus stays on the controls in play: when the control that had it (a square of a row
+// just sent, a control just hidden) no longer takes it, the first square of the open row does.
+void Board::keepFocusInOpenRow(QWidget* focused) {
+    if (focused &&
+        !(isAncestorOf(focused) && (focused->isHidden() || focused->focusPolicy() == Qt::NoFocus)))
+        return;
+    for (ColourSquare* square : m_squares) {
+        if (square->focusPolicy() != Qt::NoFocus) {
+            square->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    // No row is open: nothing on the board takes keys until a new game.
+    if (QWidget* now = window()->focusWidget(); now && isAncestorOf(now))
+        now->clearFocus();
+}
+
+void Board::stepFocus(int fromId, int by) {
+    const int column = (fromId - 1) % Columns + by;
+    if (column >= 0 && column < Columns)
+        m_squares[fromId - 1 + by]->setFocus(Qt::OtherFocusReason);
 }
 
 void Board::paintEvent(QPaintEvent*) {
     const GameState& s = m_game.state();
     const Mode mode = m_game.settings().mode;
     QPainter painter(this);
-    painter.drawTiledPixmap(rect(), m_tile);
+    paintBackground(painter);
 
     polyline(painter, {{0, 0}, {700, 0}}, toColor(lineGrey));
     polyline(painter, {{0, 1}, {700, 1}}, Qt::white);
@@ -108,15 +156,35 @@ void Board::paintEvent(QPaintEvent*) {
     }
 }
 
+// The tile is laid in the screen's own pixels from a whole pixel on: at a fractional scale each
+// of its pixels then covers one or two screen pixels alike in every tile, where a scaled tile
+// would cover them differently from tile to tile.
+void Board::paintBackground(QPainter& painter) {
+    const QTransform toDevice = painter.deviceTransform();
+    const QSize size(qRound(m_tile.width() * toDevice.m11()),
+                     qRound(m_tile.height() * toDevice.m22()));
+    if (m_deviceTile.size() != size)
+        m_deviceTile = m_tile.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QRect area = toDevice.mapRect(QRectF(rect())).toAlignedRect();
+    const QPoint origin = toDevice.map(QPointF(0, 0)).toPoint();
+    painter.save();
+    painter.setWorldTransform(toDevice.inverted());
+    painter.drawTiledPixmap(area, m_deviceTile, area.topLeft() - origin);
+    painter.restore();
+}
+
 void Board::paintMarks(QPainter& painter) {
     const GameState& s = m_game.state();
     painter.setPen(Qt::black);
+    // The ellipse's outline runs through the middle of its pixels and is smoothed in the
+    // screen's own pixels.
+    painter.setRenderHint(QPainter::Antialiasing);
     for (int t = 0; t < s.row; ++t) {
         int k = 0;
         const auto mark = [&](const Rgb& colour) {
             painter.fillRect(430 + 35 * k, 40 * t + 45, 30, 30, Qt::black);
             painter.setBrush(toColor(colour));
-            painter.drawEllipse(432 + 35 * k, 40 * t + 47, 25, 25);
+            painter.drawEllipse(QRectF(432.5 + 35 * k, 40 * t + 47.5, 25, 25));
             ++k;
         };
         for (int i = 0; i < s.yellows[t]; ++i)

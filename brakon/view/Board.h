@@ -9,6 +9,7 @@
 class ColourSquare;
 class Game;
 class QPushButton;
+class Readout;
 
 // The client area of the main window: the painted board and the controls of the guess rows.
 class Board : public QWidget {
@@ -24,10 +25,19 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void paintBackground(QPainter& painter);
     void paintMarks(QPainter& painter);
+    void syncReadouts();
+    void keepFocusInOpenRow(QWidget* focused);
+    void stepFocus(int fromId, int by);
 
     Game& m_game;
     QPixmap m_tile;
+    QPixmap m_deviceTile; // the tile in the screen's pixels
     std::array<ColourSquare*, 32> m_squares{};
     std::array<QPushButton*, 8> m_okButtons{};
+    Readout* m_points;
+    Readout* m_clock;
+    Readout* m_marks;
+    Readout* m_series;
 };

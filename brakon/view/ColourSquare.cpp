@@ -7,9 +7,12 @@
 #include "Commands.h"
 #include "Game.h"
 #include "Gdi.h"
+#include "Spoken.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
 
 ColourSquare::ColourSquare(Game& game, int id, QWidget* parent)
     : QAbstractButton(parent), m_game(game), m_id(id) {
@@ -23,6 +26,16 @@ QRect ColourSquare::placeOf(int id) {
     return {100 + 40 * ((id - 1) % Columns), 40 + 40 * ((id - 1) / Columns), 40, 40};
 }
 
+int ColourSquare::colour() const {
+    return m_game.state().guess[(m_id - 1) / Columns][(m_id - 1) % Columns];
+}
+
+void ColourSquare::sync() {
+    setFocusPolicy(m_game.inOpenRow(m_id) ? Qt::StrongFocus : Qt::NoFocus);
+    setAccessibleName(Spoken::square(m_id, colour()));
+    update();
+}
+
 void ColourSquare::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toColor(panelGrey));
@@ -33,13 +46,26 @@ void ColourSquare::paintEvent(QPaintEvent*) {
     polyline(painter, {{38, 2}, {38, 39}, {0, 39}}, grey);
     polyline(painter, {{2, 38}, {37, 38}, {37, 2}}, grey);
 
+    // The mark is a path filled in the screen's own pixels, smooth at any scale.
     const int shape = m_game.settings().shape;
-    const QRegion mark = shape == 1   ? QRegion(13, 8, 15, 25)
-                         : shape == 2 ? QRegion(13, 8, 15, 25, QRegion::Ellipse)
-                                      : QRegion(7, 7, 27, 27, QRegion::Ellipse);
-    painter.setClipRegion(mark);
-    const int colour = m_game.state().guess[(m_id - 1) / Columns][(m_id - 1) % Columns];
-    painter.fillRect(rect(), toColor(colours[colour - 1].rgb));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toColor(colours[colour() - 1].rgb));
+    if (shape == 1)
+        painter.drawRect(QRectF(13, 8, 15, 25));
+    else if (shape == 2)
+        painter.drawEllipse(QRectF(13, 8, 15, 25));
+    else
+        painter.drawEllipse(QRectF(7, 7, 27, 27));
+
+    // The focus shows once the keyboard has been used in the window, between the bevel and the
+    // mark; a player who only clicks sees the square as it always was.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = QRect(3, 3, 34, 34);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void ColourSquare::mouseReleaseEvent(QMouseEvent* event) {
@@ -49,6 +75,30 @@ void ColourSquare::mouseReleaseEvent(QMouseEvent* event) {
         m_game.popupAllowed(m_id))
         showPopup(event->globalPosition().toPoint());
     QAbstractButton::mouseReleaseEvent(event);
+}
+
+void ColourSquare::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Space)
+        click();
+    else if (key >= Qt::Key_1 && key <= Qt::Key_8)
+        m_game.popupCommand(m_id, Command::FirstPopupColour + key - Qt::Key_1,
+                            m_game.gamesStarted());
+    else if (key == Qt::Key_Left || key == Qt::Key_Right)
+        emit stepFocus(key == Qt::Key_Left ? -1 : 1);
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        emit rowSent();
+    else {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    // As after a Tab, the window shows where the focus is from now on.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    update();
 }
 
 void ColourSquare::showPopup(const QPoint& at) {

@@ -5,6 +5,8 @@
 
 #include "Colours.h"
 
+#include <cmath>
+
 void polyline(QPainter& painter, std::initializer_list<QPoint> points, const QColor& colour) {
     const QPoint* previous = nullptr;
     for (const QPoint& point : points) {
@@ -20,4 +22,12 @@ void polyline(QPainter& painter, std::initializer_list<QPoint> points, const QCo
 
 QColor toColor(const Rgb& rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+QRectF onDevicePixels(const QPainter* painter, const QRectF& rect) {
+    const QTransform toDevice = painter->deviceTransform();
+    const QRectF device = toDevice.mapRect(rect);
+    const QRectF whole(QPointF(std::round(device.left()), std::round(device.top())),
+                       QPointF(std::round(device.right()), std::round(device.bottom())));
+    return toDevice.inverted().mapRect(whole);
 }

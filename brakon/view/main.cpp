@@ -4,6 +4,7 @@
 #include "Brakon.h"
 #include "CRandom.h"
 #include "FileStorage.h"
+#include "FocusStyle.h"
 #include "Game.h"
 #include "SystemSound.h"
 #include "TimerClock.h"
@@ -32,6 +33,7 @@ QString ownFolder() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new FocusStyle);
     QApplication::setApplicationName(QStringLiteral("brakon"));
     // A dock matches the windows to the desktop entry by this name (the app id on Wayland).
     QApplication::setDesktopFileName(QStringLiteral("org.example.norvik.brakon"));
