@@ -8,11 +8,15 @@ E2E_DIR=$(mktemp -d)
 # The programs keep what they store in private folders, never in the user's own.
 export XDG_CONFIG_HOME=$E2E_DIR/config XDG_DATA_HOME=$E2E_DIR/data
 E2E_SIZE=${E2E_SIZE:-1024x768}
-e2e_xvfb= e2e_app=
+# Set E2E_WINDOW_MANAGER=1 before e2e_start for a desktop with a window manager (openbox), which
+# gives the program's window the keyboard focus and its frame as a desktop would.
+E2E_WINDOW_MANAGER=${E2E_WINDOW_MANAGER:-}
+e2e_xvfb= e2e_app= e2e_wm=
 
 e2e_cleanup() {
     # Either may have ended already; cleaning up must not fail the test.
     [[ -n $e2e_app ]] && kill "$e2e_app" 2>/dev/null || true
+    [[ -n $e2e_wm ]] && kill "$e2e_wm" 2>/dev/null || true
     [[ -n $e2e_xvfb ]] && kill "$e2e_xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$E2E_DIR"
@@ -38,7 +42,20 @@ e2e_start() {
     [[ -n $n ]] || e2e_fail "Xvfb did not start"
     export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
     for i in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+    [[ -n $E2E_WINDOW_MANAGER ]] && e2e_start_window_manager
     e2e_run "$@"
+}
+
+# Starts openbox in the running X server and waits until it manages the screen.
+e2e_start_window_manager() {
+    openbox --sm-disable >>"$E2E_DIR/wm.log" 2>&1 &
+    e2e_wm=$!
+    local i
+    for i in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    e2e_fail "openbox did not start"
 }
 
 # Starts the program (again) in the running X server; waits until its window is visible.

@@ -3,8 +3,13 @@
 
 #include "tform1.h"
 
+#include "accessibility.h"
+#include "boardcursor.h"
+#include "bonuscolumn.h"
 #include "centring.h"
 #include "engine.h"
+#include "focusmark.h"
+#include "sharpstyle.h"
 #include "wczytaj_jezyk.h"
 
 #include <algorithm>
@@ -13,6 +18,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -66,13 +72,17 @@ TForm1::TForm1(Engine& engine, const QRect& screen, const QString& languageFile,
     setAutoFillBackground(true);
     // The picture buttons get flat silver faces with plain bevels, so that an empty cell looks
     // the same with or without its grey tile and a ball's light grey square blends into its
-    // button; a pressed cell shows the classic dotted face.
-    // A Qt built without that style keeps its own.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        classic->setParent(this);
-        for (QToolButton* button : findChildren<QToolButton*>())
-            button->setStyle(classic);
-    }
+    // button; a pressed cell shows the classic dotted face. They and the bevel frames are
+    // painted sharp at any screen scale. A Qt built without the classic style keeps its own
+    // under the sharp bevels.
+    auto* sharp = new SharpStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    sharp->setParent(this);
+    for (QToolButton* button : findChildren<QToolButton*>())
+        button->setStyle(sharp);
+    for (QFrame* frame : findChildren<QFrame*>())
+        if (frame->frameShape() == QFrame::Panel)
+            frame->setStyle(sharp);
+    new FocusMark(this);
 
     setFixedSize(792, 545);
     adaptToScreen(screen);
@@ -117,6 +127,8 @@ void TForm1::connectInput() {
         w->installEventFilter(this);
     for (QToolButton* bonus : bonuses_)
         bonus->installEventFilter(this);
+    connect(boardCursor_, &BoardCursor::pressed, this, &TForm1::pressByKey);
+    connect(bonusColumn_, &BonusColumn::pressed, this, &TForm1::pressByKey);
     const std::pair<BonusId, void (Engine::*)()> clicks[] = {
         {BonusId::Bonus1, &Engine::Bonus1Click},        {BonusId::Bonus2, &Engine::Bonus2Click},
         {BonusId::Bonus3, &Engine::Bonus3Click},        {BonusId::Bonus5, &Engine::Bonus5Click},
@@ -161,20 +173,31 @@ void TForm1::handTextsToEngine() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
-    if (watched == bonusButton(BonusId::SuperBonus)) {
-        engine_.SuperBonusMouseDown();
-        return false;
-    }
-    if (std::find(bonuses_.begin(), bonuses_.end(), watched) != bonuses_.end()) {
-        // The timed bonuses are not clicked; the others sound as they go down.
-        if (watched != bonusButton(BonusId::Bonus4) && watched != bonusButton(BonusId::Bonus6) &&
-            watched != bonusButton(BonusId::Bonus8))
-            engine_.Bonus5MouseDown();
-        return false;
-    }
-    engine_.SpeedButtonMouseDown();
+    buttonDown(watched);
     // The banner and its panel do nothing else; the press must not reach the panel a second time.
     return watched == panel1_ || watched == proImage1_;
+}
+
+// A mouse button, or Space or Enter, goes down on a control: the engine sounds it.
+void TForm1::buttonDown(QObject* control) {
+    if (control == bonusButton(BonusId::SuperBonus)) {
+        engine_.SuperBonusMouseDown();
+        return;
+    }
+    if (std::find(bonuses_.begin(), bonuses_.end(), control) != bonuses_.end()) {
+        // The timed bonuses are not clicked; the others sound as they go down.
+        if (control != bonusButton(BonusId::Bonus4) && control != bonusButton(BonusId::Bonus6) &&
+            control != bonusButton(BonusId::Bonus8))
+            engine_.Bonus5MouseDown();
+        return;
+    }
+    engine_.SpeedButtonMouseDown();
+}
+
+// Space or Enter on a board cell or a bonus is a click on it: the button goes down, then clicks.
+void TForm1::pressByKey(QAbstractButton* button) {
+    buttonDown(button);
+    button->click();
 }
 
 void TForm1::showGlyph(QToolButton* button, int& shown, int glyph) {
@@ -217,6 +240,26 @@ void TForm1::showState() {
     const Marker& marker = engine_.KulkaAnim();
     kulkaAnim_->move(marker.left * scalePercent_ / 100, marker.top * scalePercent_ / 100);
     kulkaAnim_->setVisible(marker.visible);
+    bonusColumn_->refresh();
+    describeState();
+}
+
+void TForm1::describeState() {
+    for (int n = 1; n <= 81; ++n)
+        describe(cells_[static_cast<std::size_t>(n - 1)], cellName(n, engine_.cell(n).tag));
+    std::array<int, 3> next{};
+    for (int place = 1; place <= 3; ++place) {
+        next[static_cast<std::size_t>(place - 1)] = engine_.KNowy(place).tag;
+        describe(preview_[static_cast<std::size_t>(place - 1)],
+                 previewName(place, engine_.KNowy(place).tag));
+    }
+    describe(lNext_, previewSummary(next));
+    for (std::size_t i = 0; i < bonuses_.size(); ++i) {
+        const auto id = static_cast<BonusId>(i);
+        const bool timed = id == BonusId::Bonus4 || id == BonusId::Bonus6 || id == BonusId::Bonus8;
+        describe(bonuses_[i], bonusName(engine_.bonus(id)), bonusState(engine_.bonus(id), timed));
+    }
+    describe(punkty_, scoreName(engine_.punktyCaption()));
 }
 
 void TForm1::showLista() {

@@ -11,6 +11,7 @@
 
 #include <array>
 
+class QAbstractButton;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -21,6 +22,8 @@ class QToolButton;
 
 namespace gomki {
 
+class BoardCursor;
+class BonusColumn;
 class Engine;
 enum class BonusId;
 
@@ -62,12 +65,15 @@ private:
     void adaptToScreen(const QRect& screen);
 
     void connectInput();
+    void buttonDown(QObject* control);
+    void pressByKey(QAbstractButton* button);
     QToolButton* bonusButton(BonusId id) const;
     void handTextsToEngine();
     void showState();
     void showLista();
     void schedule();
     void showGlyph(QToolButton* button, int& shown, int glyph);
+    void describeState();
 
     Engine& engine_;
     BallPictures pictures_;
@@ -91,6 +97,9 @@ private:
     QPushButton* bRestart_ = nullptr;
     QPushButton* bClose_ = nullptr;
     QLabel* lGameName_ = nullptr;
+    QLabel* lNext_ = nullptr;
+    BoardCursor* boardCursor_ = nullptr;
+    BonusColumn* bonusColumn_ = nullptr;
     int scalePercent_ = 100;
 };
 

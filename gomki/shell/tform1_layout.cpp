@@ -6,7 +6,10 @@
 
 #include "tform1.h"
 
+#include "boardcursor.h"
+#include "bonuscolumn.h"
 #include "grants.h"
+#include "gridlines.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -16,6 +19,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace gomki {
 
@@ -66,7 +72,7 @@ QFrame* bevel(QWidget* parent, const QString& name, const QRect& geometry, QFram
 }
 
 // A button that holds a picture, as the board cells, the preview places and the bonuses do;
-// it never takes the keyboard focus.
+// it takes the keyboard focus only as the board's cursor or the bonus column's stop.
 QToolButton* speedButton(QWidget* parent, const QString& name, const QRect& geometry) {
     auto* button = place<QToolButton>(parent, name, geometry);
     button->setFocusPolicy(Qt::NoFocus);
@@ -85,8 +91,8 @@ QPushButton* pushButton(QWidget* parent, const QString& name, const QRect& geome
 } // namespace
 
 void TForm1::createLeftColumn() {
-    label(this, QStringLiteral("LNext"), {7, 8, 177, 19}, QStringLiteral("Następne:"),
-          timesBold(16));
+    lNext_ = label(this, QStringLiteral("LNext"), {7, 8, 177, 19}, QStringLiteral("Następne:"),
+                   timesBold(16));
     bevel(this, QStringLiteral("Bevel2"), {6, 32, 177, 65}, QFrame::Sunken);
     for (int place = 1; place <= 3; ++place) {
         QToolButton* k = speedButton(this, QStringLiteral("KNowy%1").arg(place),
@@ -117,6 +123,11 @@ void TForm1::createLeftColumn() {
     lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lista_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The Tab key leaves the table for the next control instead of going from cell to cell.
+    lista_->setTabKeyNavigation(false);
+    lista_->setAccessibleName(QStringLiteral("Najlepsi"));
+    lista_->setShowGrid(false);
+    lista_->setItemDelegate(new GridLines(lista_));
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
     lista_->setSelectionBehavior(QAbstractItemView::SelectItems);
     lista_->setTextElideMode(Qt::ElideNone);
@@ -126,13 +137,6 @@ void TForm1::createLeftColumn() {
             row < 10 ? QStringLiteral("   %1.").arg(row) : QStringLiteral(" %1.").arg(row);
         lista_->setItem(row - 1, 0, new QTableWidgetItem(placeText));
     }
-    // A disabled grid still shows its table as it is, only input stops.
-    QPalette gridPalette = lista_->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText,
-                                     QPalette::Base, QPalette::Button})
-        gridPalette.setColor(QPalette::Disabled, role, gridPalette.color(QPalette::Active, role));
-    lista_->setPalette(gridPalette);
-    lista_->setEnabled(false);
 
     bSend_ = pushButton(this, QStringLiteral("BSend"), {6, 456, 177, 17},
                         QStringLiteral("Wyślij wynik w Świat !!!"));
@@ -269,13 +273,24 @@ void TForm1::createTextCarriers() {
     lGameName_ = findChild<QLabel*>(QStringLiteral("LGameName"));
 }
 
+// The board comes first, then the shell's controls, then the bonus column; the board and the
+// column are one stop each (boardcursor.h, bonuscolumn.h). The board has the focus at start.
 void TForm1::setTabOrderAndFocus() {
-    QWidget::setTabOrder(bHide_, bClose_);
-    QWidget::setTabOrder(bClose_, bRestart_);
-    QWidget::setTabOrder(bRestart_, lista_);
-    QWidget::setTabOrder(lista_, bSound_);
-    QWidget::setTabOrder(bSound_, bSend_);
-    bHide_->setFocus();
+    std::vector<QToolButton*> column(bonuses_.begin(), bonuses_.end());
+    std::sort(column.begin(), column.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    std::vector<QWidget*> order(cells_.begin(), cells_.end());
+    order.insert(order.end(), {bHide_, bClose_, bRestart_, lista_, bSound_, bSend_});
+    order.insert(order.end(), column.begin(), column.end());
+    // Only controls that take the focus find a place in the order; the cursor and the column
+    // then leave the focus to one cell and one bonus.
+    for (QWidget* w : order)
+        if (w->focusPolicy() == Qt::NoFocus)
+            w->setFocusPolicy(Qt::TabFocus);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    boardCursor_ = new BoardCursor(cells_, this);
+    bonusColumn_ = new BonusColumn(column, this);
+    boardCursor_->cursorCell()->setFocus();
 }
 
 } // namespace gomki

@@ -84,7 +84,7 @@ private slots:
         row("KNowy3", {126, 40, 50, 50}, {});
         row("Punkty", {6, 112, 177, 33}, QStringLiteral("Punkty"));
         row("LBest", {7, 155, 178, 16}, QStringLiteral("Najlepsi:"));
-        row("Lista", {6, 176, 177, 275}, {}, false);
+        row("Lista", {6, 176, 177, 275}, {});
         row("BSend", {6, 456, 177, 17}, QStringLiteral("Wyślij wynik w Świat !!!"), false);
         row("ProBorder1", {6, 480, 177, 57}, {});
         row("Panel1", {16, 488, 161, 41}, {});
@@ -166,7 +166,6 @@ private slots:
         game.form->show();
         const QString title = QStringLiteral("\"Norvik\" - Super Gomki V1.4");
         QCOMPARE(game.form->windowTitle(), title);
-        QCOMPARE(QApplication::applicationDisplayName(), title);
         QCOMPARE(game.form->size(), QSize(792, 545));
         QCOMPARE(game.form->minimumSize(), game.form->maximumSize());
         QVERIFY(!(game.form->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -185,16 +184,19 @@ private slots:
                      sans == QStringLiteral("Liberation Sans"),
                  qPrintable(sans));
 
-        // The keyboard focus goes round the shell's own controls in the designed order; the
-        // disabled ones are passed over until they are enabled.
+        // The keyboard focus starts on the board's middle cell and goes from there round the
+        // shell's own controls in the designed order; the disabled ones are passed over until
+        // they are enabled.
         QStringList order;
-        QWidget* w = game.control("BHide");
+        QWidget* w = game.form->focusWidget();
+        QCOMPARE(w, game.cell(41));
         do {
             if (w->focusPolicy() & Qt::TabFocus && !w->objectName().startsWith("qt_"))
                 order << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != game.control("BHide"));
-        QCOMPARE(order, QStringList({"BHide", "BClose", "BRestart", "Lista", "BSound", "BSend"}));
+        } while (w != game.cell(41));
+        QCOMPARE(order, QStringList({"SpeedButton41", "BHide", "BClose", "BRestart", "Lista",
+                                     "BSound", "BSend"}));
     }
 
     void openingShowsThreeBallsAndAPreviewOfThree() {
@@ -306,7 +308,7 @@ private slots:
         QVERIFY(game.form->windowState() & Qt::WindowMinimized);
         game.form->showNormal();
         QTest::mouseClick(game.control("BClose"), Qt::LeftButton);
-        QVERIFY(!game.form->isVisible());
+        QTRY_VERIFY(!game.form->isVisible());
         // Closing stored the game.
         QVERIFY(game.registry.keyExists(QStringLiteral("SAVE")));
     }

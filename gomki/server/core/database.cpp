@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "database.h"
+
+#include "schema.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+namespace gomki::server {
+
+DatabaseConfig DatabaseConfig::standard() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return sqlite(QDir(folder).filePath(QStringLiteral("scores.sqlite")));
+}
+
+QSqlDatabase addConnection(const DatabaseConfig& config, const QString& name) {
+    if (config.kind == DatabaseConfig::Kind::SQLite) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(config.location);
+        // The moderation command may write while the server does.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        return db;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    // The driver hands its options to libpq as they are, so the whole connection string goes
+    // there; a time-out of our own comes first, so that one in the string wins.
+    db.setConnectOptions(QStringLiteral("connect_timeout=3 ") + config.location);
+    return db;
+}
+
+bool openAndMigrate(QSqlDatabase& db) {
+    if (!db.open())
+        return false;
+    if (db.driverName() == u"QSQLITE") {
+        // Readers go on while a submission is written.
+        QSqlQuery(QStringLiteral("PRAGMA journal_mode=WAL"), db);
+    } else {
+        // Notices such as "already exists, skipping" are no news.
+        QSqlQuery(QStringLiteral("SET client_min_messages = warning"), db);
+    }
+    if (!migrate(db)) {
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+} // namespace gomki::server

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QSqlDatabase>
+
+namespace gomki::server {
+
+// The schema's newest version: the number of migrations.
+int schemaVersion();
+
+// Brings an open database to the newest version, each missing migration in turn, all in one
+// transaction that other processes migrating the same database wait for. An empty database is
+// created whole. False when a statement fails; nothing is changed then.
+bool migrate(QSqlDatabase& db);
+
+} // namespace gomki::server

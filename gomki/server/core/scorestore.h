@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "database.h"
+#include "submissionrecord.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace gomki::server {
+
+// One entry of a table, with its place in that table (the world's or a country's).
+struct Entry {
+    qint64 id = 0;
+    qint64 place = 0;
+    QString name;
+    QString country;
+    qint32 score = 0;
+    QDateTime entered;
+};
+
+// What a submission did: its entry with its place in the world, its place in its country, and
+// whether the same record had been entered before.
+struct Recorded {
+    Entry entry;
+    qint64 countryPlace = 0;
+    bool alreadyThere = false;
+};
+
+// The world table kept in a database. Higher scores come first; an equal score goes below the
+// entries made before it. Places are counted through an index, never by reading the table.
+//
+// Every call answers nullopt when the database cannot be reached; the next call connects
+// anew, so the store comes back by itself when the database does. The store keeps nothing of
+// the table in memory: processes sharing one database see each other's entries at once.
+class ScoreStore {
+public:
+    ScoreStore(const DatabaseConfig& config, const QString& connectionName);
+    ~ScoreStore();
+    ScoreStore(const ScoreStore&) = delete;
+    ScoreStore& operator=(const ScoreStore&) = delete;
+
+    // Enters a record, once: the same name, country and score sent again is the same entry.
+    std::optional<Recorded> record(const Submission& submission, const QDateTime& now);
+
+    // count entries of the world table from the place first on.
+    std::optional<QList<Entry>> world(qint64 first, int count);
+    // The first count entries of a country's table, placed within the country.
+    std::optional<QList<Entry>> country(const QString& country, int count);
+    // The world table from radius places above the entry at place to radius places below it.
+    std::optional<QList<Entry>> aroundPlace(qint64 place, int radius);
+    // The same around an entry.
+    std::optional<QList<Entry>> aroundEntry(qint64 id, int radius);
+    std::optional<qint64> size();
+
+    // Moderation: removes an entry; false when there is none of that number.
+    std::optional<bool> remove(qint64 id);
+
+    // The database's last complaint, for the log.
+    QString lastError() const { return lastError_; }
+
+private:
+    template <typename Result>
+    std::optional<Result> withDatabase(const std::function<std::optional<Result>()>& work);
+    std::optional<QList<Entry>> around(qint64 rankKey, qint64 place, int radius);
+
+    QString connection_;
+    QString lastError_;
+};
+
+} // namespace gomki::server

@@ -1,0 +1,263 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The store's rules against both databases: SQLite in a temporary folder, then a PostgreSQL
+// server the test starts itself.
+
+#include "postgrescluster.h"
+#include "schema.h"
+#include "scorestore.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using namespace gomki;
+using namespace gomki::server;
+
+class StoreTest : public QObject {
+    Q_OBJECT
+public:
+    explicit StoreTest(test::PostgresCluster* cluster) : cluster_(cluster) {}
+
+private slots:
+    void init();
+    void cleanup();
+    void higherScoresComeFirstAndTiesGoBelow();
+    void theSameRecordIsOneEntry();
+    void aCountryHasItsOwnPlaces();
+    void entriesAroundAPlace_data();
+    void entriesAroundAPlace();
+    void twoStoresOnOneDatabaseSeeEachOther();
+    void schemaIsMadeOnceAndNumbered();
+    void removedEntryLeavesItsPlace();
+    void unreachableDatabaseIsToldAndRecovers();
+
+private:
+    DatabaseConfig config() const;
+    Recorded add(const QString& name, const QString& country, qint32 score);
+
+    test::PostgresCluster* cluster_;
+    QTemporaryDir folder_;
+    QString conninfo_;
+    std::unique_ptr<ScoreStore> store_;
+    int connections_ = 0;
+    const QDateTime now_ = QDateTime(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC);
+};
+
+DatabaseConfig StoreTest::config() const {
+    return cluster_ ? DatabaseConfig::postgresql(conninfo_)
+                    : DatabaseConfig::sqlite(
+                          folder_.filePath(QStringLiteral("scores%1.sqlite").arg(connections_)));
+}
+
+void StoreTest::init() {
+    ++connections_;
+    if (cluster_) {
+        QVERIFY2(cluster_->error().isEmpty(), qPrintable(cluster_->error()));
+        conninfo_ = cluster_->createDatabase();
+        QVERIFY2(!conninfo_.isEmpty(), qPrintable(cluster_->error()));
+    }
+    store_ = std::make_unique<ScoreStore>(config(), QStringLiteral("store%1").arg(connections_));
+}
+
+void StoreTest::cleanup() {
+    store_.reset();
+}
+
+Recorded StoreTest::add(const QString& name, const QString& country, qint32 score) {
+    const auto recorded = store_->record({name, country, score}, now_);
+    if (!recorded)
+        qFatal("cannot record: %s", qPrintable(store_->lastError()));
+    return *recorded;
+}
+
+void StoreTest::higherScoresComeFirstAndTiesGoBelow() {
+    QCOMPARE(add("Ala", "PL", 500).entry.place, 1);
+    QCOMPARE(add("Bob", "UK", 900).entry.place, 1);
+    QCOMPARE(add("Cyd", "PL", 500).entry.place, 3); // below Ala, who had 500 first
+    const Recorded zero = add("Dan", "DE", 0);
+    QCOMPARE(zero.entry.place, 4);
+    QCOMPARE(zero.entry.entered, now_);
+    QCOMPARE(add("Eva", "PL", LargestScore).entry.place, 1);
+
+    const auto table = store_->world(1, 100);
+    QVERIFY(table);
+    QStringList order;
+    for (const Entry& entry : *table)
+        order << QStringLiteral("%1 %2 %3").arg(entry.place).arg(entry.name).arg(entry.score);
+    QCOMPARE(order,
+             (QStringList{"1 Eva 268435455", "2 Bob 900", "3 Ala 500", "4 Cyd 500", "5 Dan 0"}));
+    const auto page = store_->world(3, 2);
+    QVERIFY(page);
+    QCOMPARE(page->size(), 2);
+    QCOMPARE(page->at(0).name, QStringLiteral("Ala"));
+    QCOMPARE(page->at(1).place, 4);
+    QCOMPARE(store_->size(), 5);
+}
+
+void StoreTest::theSameRecordIsOneEntry() {
+    const Recorded first = add("Ala", "PL", 500);
+    QVERIFY(!first.alreadyThere);
+    add("Bob", "PL", 900);
+    const auto again = store_->record({"Ala", "PL", 500}, now_.addDays(1));
+    QVERIFY(again);
+    QVERIFY(again->alreadyThere);
+    QCOMPARE(again->entry.id, first.entry.id);
+    QCOMPARE(again->entry.entered, now_); // the first entry's date
+    QCOMPARE(again->entry.place, 2);
+    QCOMPARE(again->countryPlace, 2);
+    // Any field that differs makes another entry.
+    QVERIFY(!add("ala", "PL", 500).alreadyThere);
+    QVERIFY(!add("Ala", "PL ", 500).alreadyThere);
+    QVERIFY(!add("Ala", "PL", 501).alreadyThere);
+    QCOMPARE(store_->size(), 5);
+}
+
+void StoreTest::aCountryHasItsOwnPlaces() {
+    add("Ala", "PL", 100);
+    add("Bob", "UK", 900);
+    const Recorded ola = add("Ola", "PL", 300);
+    QCOMPARE(ola.entry.place, 2);
+    QCOMPARE(ola.countryPlace, 1);
+    const Recorded ela = add("Ela", "PL", 200);
+    QCOMPARE(ela.entry.place, 3);
+    QCOMPARE(ela.countryPlace, 2);
+    add("Łucja", "Wielka Brytania: Anglia", 50);
+
+    const auto poland = store_->country("PL", 10);
+    QVERIFY(poland);
+    QCOMPARE(poland->size(), 3);
+    QCOMPARE(poland->at(0).name, QStringLiteral("Ola"));
+    QCOMPARE(poland->at(2).place, 3);
+    QCOMPARE(poland->at(2).name, QStringLiteral("Ala"));
+    QCOMPARE(store_->country("PL", 1)->size(), 1);
+    const auto england = store_->country("Wielka Brytania: Anglia", 10);
+    QVERIFY(england);
+    QCOMPARE(england->size(), 1);
+    QCOMPARE(england->at(0).name, QStringLiteral("Łucja"));
+    QVERIFY(store_->country("pl", 10)->isEmpty());
+}
+
+void StoreTest::entriesAroundAPlace_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<int>("firstPlace");
+    QTest::addColumn<int>("lastPlace");
+    QTest::newRow("middle") << 10 << 3 << 7 << 13;
+    QTest::newRow("top") << 1 << 3 << 1 << 4;
+    QTest::newRow("near the top") << 2 << 3 << 1 << 5;
+    QTest::newRow("bottom") << 20 << 3 << 17 << 20;
+    QTest::newRow("just itself") << 5 << 0 << 5 << 5;
+    QTest::newRow("past the end") << 21 << 3 << 0 << -1;
+}
+
+void StoreTest::entriesAroundAPlace() {
+    QFETCH(int, place);
+    QFETCH(int, radius);
+    QFETCH(int, firstPlace);
+    QFETCH(int, lastPlace);
+    // Twenty entries, two of each score from 1000 down, so that ties are crossed.
+    QList<qint64> ids;
+    for (int i = 0; i < 20; ++i)
+        ids << add(QStringLiteral("N%1").arg(i), "PL", 1000 - i / 2 * 10).entry.id;
+
+    const auto byPlace = store_->aroundPlace(place, radius);
+    QVERIFY(byPlace);
+    QCOMPARE(byPlace->size(), lastPlace - firstPlace + 1);
+    for (qsizetype i = 0; i < byPlace->size(); ++i) {
+        QCOMPARE(byPlace->at(i).place, firstPlace + i);
+        QCOMPARE(byPlace->at(i).name, QStringLiteral("N%1").arg(firstPlace + i - 1));
+    }
+    if (place <= ids.size()) {
+        const auto byEntry = store_->aroundEntry(ids[place - 1], radius);
+        QVERIFY(byEntry);
+        QCOMPARE(byEntry->size(), byPlace->size());
+        for (qsizetype i = 0; i < byEntry->size(); ++i) {
+            QCOMPARE(byEntry->at(i).place, byPlace->at(i).place);
+            QCOMPARE(byEntry->at(i).id, byPlace->at(i).id);
+        }
+    }
+}
+
+// Nothing of the table lives in a store: what one enters, the other shows at once.
+void StoreTest::twoStoresOnOneDatabaseSeeEachOther() {
+    ScoreStore other(config(), QStringLiteral("other%1").arg(connections_));
+    add("Ala", "PL", 100);
+    QVERIFY(other.record({"Bob", "UK", 200}, now_));
+    QCOMPARE(other.world(1, 10)->size(), 2);
+    QCOMPARE(store_->world(1, 10)->first().name, QStringLiteral("Bob"));
+    const auto same = other.record({"Ala", "PL", 100}, now_);
+    QVERIFY(same && same->alreadyThere);
+}
+
+void StoreTest::schemaIsMadeOnceAndNumbered() {
+    add("Ala", "PL", 100);
+    const QString name = QStringLiteral("schema%1").arg(connections_);
+    {
+        QSqlDatabase db = addConnection(config(), name);
+        QVERIFY(openAndMigrate(db));
+        QVERIFY(openAndMigrate(db)); // opened again: nothing to do, nothing lost
+        QSqlQuery versions(QStringLiteral("SELECT version FROM schema_version ORDER BY version"),
+                           db);
+        QList<int> numbers;
+        while (versions.next())
+            numbers << versions.value(0).toInt();
+        QList<int> expected;
+        for (int v = 1; v <= schemaVersion(); ++v)
+            expected << v;
+        QCOMPARE(numbers, expected);
+        QSqlQuery entries(QStringLiteral("SELECT COUNT(*) FROM entry"), db);
+        QVERIFY(entries.next());
+        QCOMPARE(entries.value(0).toInt(), 1);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void StoreTest::removedEntryLeavesItsPlace() {
+    add("Ala", "PL", 300);
+    const qint64 bob = add("Bob", "PL", 200).entry.id;
+    add("Cyd", "PL", 100);
+    QCOMPARE(store_->remove(bob), true);
+    QCOMPARE(store_->remove(bob), false);
+    const auto table = store_->world(1, 10);
+    QCOMPARE(table->size(), 2);
+    QCOMPARE(table->at(1).name, QStringLiteral("Cyd"));
+    QCOMPARE(table->at(1).place, 2);
+    // Sent again, a removed record is entered anew.
+    QVERIFY(!add("Bob", "PL", 200).alreadyThere);
+}
+
+void StoreTest::unreachableDatabaseIsToldAndRecovers() {
+    add("Ala", "PL", 100);
+    if (cluster_) {
+        QVERIFY(cluster_->stop());
+        QVERIFY(!store_->record({"Bob", "PL", 200}, now_));
+        QVERIFY(!store_->world(1, 10));
+        QVERIFY(!store_->lastError().isEmpty());
+        QVERIFY2(cluster_->start(), qPrintable(cluster_->error()));
+        QVERIFY(store_->record({"Bob", "PL", 200}, now_));
+        QCOMPARE(store_->world(1, 10)->size(), 2);
+    } else {
+        ScoreStore nowhere(
+            DatabaseConfig::sqlite(folder_.filePath(QStringLiteral("no/such.sqlite"))),
+            QStringLiteral("nowhere"));
+        QVERIFY(!nowhere.record({"Bob", "PL", 200}, now_));
+        QVERIFY(!nowhere.world(1, 10));
+        QVERIFY(!nowhere.lastError().isEmpty());
+    }
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    StoreTest sqlite(nullptr);
+    int failures = QTest::qExec(&sqlite, argc, argv);
+    test::PostgresCluster cluster;
+    StoreTest postgresql(&cluster);
+    failures += QTest::qExec(&postgresql, argc, argv);
+    return failures;
+}
+
+#include "store_test.moc"

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "accessibility.h"
+
+#include "engine.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace gomki {
+
+namespace {
+
+// The colours of the codes 1 to 8, in the feminine form that goes with "kula".
+QString colourName(int code) {
+    static const std::array<const char*, 9> names = {"",         "czerwona",  "brązowa",
+                                                     "błękitna", "żółta",     "purpurowa",
+                                                     "zielona",  "niebieska", "czarna"};
+    return code >= 1 && code <= 8 ? QString::fromUtf8(names[static_cast<std::size_t>(code)])
+                                  : QString();
+}
+
+} // namespace
+
+QString ballName(int code) {
+    const QString colour = colourName(code);
+    return colour.isEmpty() ? colour : colour + QStringLiteral(" kula");
+}
+
+QString cellName(int n, int code) {
+    const QString ball = ballName(code);
+    return QStringLiteral("wiersz %1, kolumna %2, %3")
+        .arg((n - 1) / 9 + 1)
+        .arg((n - 1) % 9 + 1)
+        .arg(ball.isEmpty() ? QStringLiteral("puste") : ball);
+}
+
+QString previewName(int place, int code) {
+    const QString ball = ballName(code);
+    return QStringLiteral("Następna %1: %2")
+        .arg(place)
+        .arg(ball.isEmpty() ? QStringLiteral("brak") : ball);
+}
+
+QString previewSummary(const std::array<int, 3>& codes) {
+    QStringList colours;
+    for (int code : codes)
+        colours << (code == 0 ? QStringLiteral("brak") : colourName(code));
+    return QStringLiteral("Następne kule: ") + colours.join(QStringLiteral(", "));
+}
+
+QString bonusName(const BonusButton& bonus) {
+    const QString caption = bonus.caption.simplified();
+    const QString ball = ballName(bonus.glyph);
+    return ball.isEmpty() ? caption : caption + QStringLiteral(", ") + ball;
+}
+
+QString bonusState(const BonusButton& bonus, bool timed) {
+    if (bonus.flat)
+        return QStringLiteral("uzbrojony");
+    if (!bonus.enabled)
+        return QStringLiteral("niedostępny");
+    return timed ? QStringLiteral("trwa") : QStringLiteral("dostępny");
+}
+
+QString scoreName(const QString& caption) {
+    const QString title = QStringLiteral("Punkty");
+    return caption == title ? title : title + QStringLiteral(": ") + caption;
+}
+
+void describe(QWidget* control, const QString& name, const QString& description) {
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
+} // namespace gomki
