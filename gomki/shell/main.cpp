@@ -32,7 +32,7 @@ QString audioModule() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The taskbar text stays empty until the main window names the game.
+    // Every window's title is its own caption: a display name would be added to each title.
     QApplication::setApplicationDisplayName(QString());
     // A dock matches the windows to the desktop entry by this name (the app id on Wayland).
     QApplication::setDesktopFileName(QStringLiteral("org.example.norvik.gomki"));

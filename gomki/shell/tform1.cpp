@@ -61,7 +61,6 @@ TForm1::TForm1(Engine& engine, const QRect& screen, const QString& languageFile,
     previewGlyphs_.fill(Unshown);
     bonusGlyphs_.fill(Unshown);
 
-    QApplication::setApplicationDisplayName(titleText());
     // Silver window and button faces, as the game has always looked.
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -141,15 +140,27 @@ void TForm1::connectInput() {
     connect(bRestart_, &QPushButton::clicked, &engine_, &Engine::BRestartClick);
     connect(bClose_, &QPushButton::clicked, &engine_, &Engine::BCloseClick);
     connect(bSend_, &QPushButton::clicked, &engine_, &Engine::BSendClick);
-    connect(&engine_, &Engine::storeFailed, this, [this] {
-        QMessageBox::warning(this, QApplication::applicationDisplayName(),
-                             QStringLiteral("Nie można zapisać najlepszych wyników ani gry. Gra "
-                                            "toczy się dalej, ale po jej zamknięciu nic z tego "
-                                            "nie zostanie."));
-    });
+    // The warning waits until the engine's handler has ended: its own event loop must not run
+    // the engine's timers inside it.
+    connect(
+        &engine_, &Engine::storeFailed, this,
+        [this] {
+            QMessageBox::warning(this, titleText(),
+                                 QStringLiteral("Nie można zapisać najlepszych wyników ani gry. "
+                                                "Gra toczy się dalej, ale po jej zamknięciu nic "
+                                                "z tego nie zostanie."));
+        },
+        Qt::QueuedConnection);
     // The boss key: the whole game goes to its taskbar button and comes back as it was.
     connect(&engine_, &Engine::hideRequested, this, &QWidget::showMinimized);
-    connect(&engine_, &Engine::closeRequested, this, &QWidget::close);
+    // "Zamknij" in its turn closes the window once the engine's handler has ended.
+    connect(
+        &engine_, &Engine::closeRequested, this,
+        [this] {
+            closeInTurn_ = true;
+            close();
+        },
+        Qt::QueuedConnection);
 }
 
 QToolButton* TForm1::bonusButton(BonusId id) const {
@@ -164,10 +175,8 @@ void TForm1::handTextsToEngine() {
         {BonusId::Bonus5, "LBonus5"}, {BonusId::Bonus7, "LBonus7"}, {BonusId::Bonus9, "LBonus9"}};
     for (const auto& [id, name] : labels)
         engine_.setBonusLabel(id, findChild<QLabel*>(QLatin1String(name))->text());
-    for (std::size_t i = 0; i + 1 < bonuses_.size(); ++i) {
-        if (!bonuses_[i]->text().isEmpty())
-            engine_.setBonusCaption(static_cast<BonusId>(i), bonuses_[i]->text());
-    }
+    for (std::size_t i = 0; i + 1 < bonuses_.size(); ++i)
+        engine_.setBonusCaption(static_cast<BonusId>(i), bonuses_[i]->text());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -280,14 +289,26 @@ void TForm1::showLista() {
 }
 
 // Closing the window by any means stores the game and ends the program, also while the score
-// entry is open.
+// entry is open. Closed from the window's menu or by Alt+F4 while input waits behind a sound, it
+// waits its turn after that input, as "Zamknij" does.
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!closeInTurn_ && engine_.inputHeld()) {
+        event->ignore();
+        engine_.BCloseClick();
+        return;
+    }
     engine_.FormClose();
+    wake_.stop();
+    closed_ = true;
+    // A warning that the store could not be written shows before the program ends.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     QWidget::closeEvent(event);
     QCoreApplication::quit();
 }
 
 void TForm1::schedule() {
+    if (closed_)
+        return;
     const int ms = engine_.msUntilNextEvent();
     if (ms < 0)
         wake_.stop();

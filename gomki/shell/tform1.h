@@ -101,6 +101,8 @@ private:
     BoardCursor* boardCursor_ = nullptr;
     BonusColumn* bonusColumn_ = nullptr;
     int scalePercent_ = 100;
+    bool closeInTurn_ = false; // "Zamknij" has had its turn: the close goes ahead
+    bool closed_ = false;      // the game is stored: the engine runs no more
 };
 
 } // namespace gomki

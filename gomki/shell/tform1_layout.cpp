@@ -246,6 +246,9 @@ void TForm1::createBonusColumn() {
         const auto id = static_cast<BonusId>(i);
         const bool timed = id == BonusId::Bonus4 || id == BonusId::Bonus6 || id == BonusId::Bonus8;
         b->setCursor(timed ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
+        // The caption until the bonus is first earned; a language file may change it, even to
+        // nothing.
+        b->setText(QStringLiteral("???"));
         bonuses_[i] = b;
     }
     bonuses_.back()->setText(QStringLiteral("Super Bonus !!!"));

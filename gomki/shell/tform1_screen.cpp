@@ -79,7 +79,7 @@ void TForm1::adaptToScreen(const QRect& screen) {
     setListaMetrics({18, 70, 38, 7}, 13);
 
     QMessageBox::information(
-        this, QApplication::applicationDisplayName(),
+        this, titleText(),
         QStringLiteral("Najlepsza Rozdzielczość - To Większa Rozdzielczość (min.800x600) !!!"));
     setWindowState(windowState() | Qt::WindowMaximized);
 }

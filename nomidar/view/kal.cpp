@@ -22,6 +22,7 @@ Kal::Kal(const QList<QDir>& folder, const QDate& today, QWidget* parent)
     monthView1_ = place<QCalendarWidget>(this, QStringLiteral("MonthView1"), 120, 120, 2595, 2370);
     monthView1_->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     monthView1_->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
+    monthView1_->setAccessibleName(QStringLiteral("Kalendarz"));
     monthView1_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     monthView1_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     // Seven columns of two-digit days fit the control's width in a slightly smaller type.
@@ -41,6 +42,7 @@ Kal::Kal(const QList<QDir>& folder, const QDate& today, QWidget* parent)
     monthView1_->findChild<QAbstractItemView*>()->installEventFilter(this);
 
     connect(monthView1_, &QCalendarWidget::clicked, this, &Kal::MonthView1_DateClick);
+    connect(monthView1_, &QCalendarWidget::selectionChanged, this, &Kal::MonthView1_SelChange);
     connect(command1_, &QPushButton::clicked, this, &Kal::reject);
     Form_Load(today);
 }
@@ -65,6 +67,12 @@ void Kal::Form_Load(const QDate& today) {
 void Kal::MonthView1_DateClick(const QDate& date) {
     pick_.pick(date);
     label3_->setText(pick_.namesText());
+}
+
+// The highlight moved by the arrow keys, the page keys or the month buttons: the names follow it.
+// A click that moves it is told as a click as well, which reads the same names again.
+void Kal::MonthView1_SelChange() {
+    MonthView1_DateClick(monthView1_->selectedDate());
 }
 
 } // namespace nomidar

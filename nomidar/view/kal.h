@@ -14,8 +14,9 @@ class QPushButton;
 namespace nomidar {
 
 // The calendar window: a month calendar in the Polish manner that opens on today, and under it
-// the names of the day last clicked (today's at first). Enter and Esc hide it, also while the
-// calendar has the focus; hidden, it keeps the picked date and its names.
+// the names of the highlighted day, however it was chosen: clicked, or moved to by the keyboard
+// (today's at first). Enter and Esc hide it, also while the calendar has the focus; hidden, it
+// keeps the picked date and its names.
 class Kal : public QDialog {
     Q_OBJECT
 
@@ -29,6 +30,7 @@ protected:
 private:
     void Form_Load(const QDate& today);
     void MonthView1_DateClick(const QDate& date);
+    void MonthView1_SelChange();
 
     CalendarPick pick_;
     QCalendarWidget* monthView1_ = nullptr;

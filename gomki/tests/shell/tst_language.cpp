@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 #include <optional>
@@ -171,6 +172,25 @@ private slots:
         QVERIFY(!path.isEmpty());
         Wczytaj_Jezyk(game.form.get(), game.control<QTableWidget>(QStringLiteral("Lista")), path);
         QCOMPARE(everyText(game), before);
+    }
+
+    // CBonus1= empties the bonus's caption, and it stays empty as the window redraws, until the
+    // bonus is earned and named from its label.
+    void emptyBonusCaptionStaysEmpty() {
+        Game game(1024, writeFile(folder_, "CBonus1=\r\nCBonus4=\r\n"));
+        game.form->show();
+        auto* next = game.control<QToolButton>(QStringLiteral("Bonus1"));
+        QCOMPARE(next->text(), QString());
+        QCOMPARE(game.control<QToolButton>(QStringLiteral("Bonus2"))->text(),
+                 QStringLiteral("???"));
+        QTest::mouseClick(game.cell(41), Qt::LeftButton);
+        QVERIFY(game.cell(41)->isChecked());
+        QCOMPARE(next->text(), QString());
+        QCOMPARE(game.control<QToolButton>(QStringLiteral("Bonus4"))->text(), QString());
+        GameRecord position = game.engine->record();
+        position.bonuses[BonusState::NextBalls] = 1;
+        game.engine->restore(position);
+        QCOMPARE(next->text(), QStringLiteral("Następne"));
     }
 
 private:

@@ -7,10 +7,12 @@
 #include "tformwpis.h"
 #include "window_fixture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace gomki;
@@ -57,6 +59,23 @@ private slots:
         QCOMPARE(e.edit("Edit1")->maxLength(), 15);
         QCOMPARE(e.game.control<QLabel>("Punkty")->text(), QStringLiteral("800"));
         QCOMPARE(e.game.engine->score(), 0);
+    }
+
+    // A language file's texts for the entry window reach it: the window copies them from the
+    // main window's hidden labels after the file has been read.
+    void translatedTextsShowOnTheEntryWindow() {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("Dudez.lng")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("CLTitleWpis=Well done!\r\nCLCountry=Country:\r\nCLInsName=Your name:\r\n");
+        file.close();
+        Game game(1024, file.fileName());
+        TFormWpis wpis{*game.engine, game.form.get()};
+        QCOMPARE(wpis.windowTitle(), QStringLiteral("Well done!"));
+        QCOMPARE(wpis.findChild<QLabel*>(QStringLiteral("LCountry"))->text(),
+                 QStringLiteral("Country:"));
+        QCOMPARE(wpis.findChild<QLabel*>(QStringLiteral("LInsName"))->text(),
+                 QStringLiteral("Your name:"));
     }
 
     void enterAndOkConfirm_data() {

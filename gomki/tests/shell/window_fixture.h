@@ -14,14 +14,15 @@
 
 #include <memory>
 
-// The window on a screen of the given width. The opening position is known: the preview is red,
-// brown, cyan; they land on cells 41, 1 and 81; the next preview is yellow, magenta, green.
+// The window on a screen of the given width, with the language file given, if any. The opening
+// position is known: the preview is red, brown, cyan; they land on cells 41, 1 and 81; the next
+// preview is yellow, magenta, green.
 struct Game {
-    explicit Game(int screenWidth = 1024) {
+    explicit Game(int screenWidth = 1024, const QString& languageFile = QString()) {
         random.script = {1, 2, 3, 41, 1, 79, 4, 5, 6};
         engine = std::make_unique<gomki::Engine>(clock, random, sounds, registry, browser);
-        form =
-            std::make_unique<gomki::TForm1>(*engine, QRect(0, 0, screenWidth, screenWidth * 3 / 4));
+        form = std::make_unique<gomki::TForm1>(
+            *engine, QRect(0, 0, screenWidth, screenWidth * 3 / 4), languageFile);
     }
     template <class W = QWidget> W* control(const QString& name) const {
         return form->findChild<W*>(name);

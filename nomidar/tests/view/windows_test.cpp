@@ -11,6 +11,7 @@
 #include "szukaj.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
@@ -58,6 +59,11 @@ struct Program {
 bool centred(const QWidget* window) {
     const QPoint off = window->frameGeometry().center() - window->screen()->geometry().center();
     return qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
+}
+
+// What a screen reader reads of a control.
+QString spokenName(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
 // Clicks a day of the month the calendar shows.
@@ -218,6 +224,61 @@ private slots:
         QCOMPARE(program.open<Kal>("Command2"), kal);
         QTest::keyClick(program.control(kal, "Command1"), Qt::Key_Return);
         QVERIFY(!kal->isVisible());
+    }
+
+    void calendarNamesFollowTheDayMovedToByKeys() {
+        Program program;
+        auto* kal = program.open<Kal>("Command2");
+        QVERIFY(kal);
+        auto* calendar = program.control<QCalendarWidget>(kal, "MonthView1");
+        auto* days = calendar->findChild<QAbstractItemView*>();
+        // From the return button the Tab key reaches the days.
+        kal->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(kal));
+        while (kal->focusWidget() != days && kal->focusWidget() != calendar)
+            QTest::keyClick(kal->focusWidget(), Qt::Key_Tab);
+        const auto move = [&](Qt::Key key) { QTest::keyClick(kal->focusWidget(), key); };
+        move(Qt::Key_Right);
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 1, 2));
+        QCOMPARE(program.text(kal, "Label3"), QString("Damiana   Jana"));
+        move(Qt::Key_Down);
+        move(Qt::Key_Down);
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 1, 16));
+        QCOMPARE(program.text(kal, "Label3"), QString("   "));
+        move(Qt::Key_Left);
+        QCOMPARE(program.text(kal, "Label3"), QString("Arnolda   "));
+        move(Qt::Key_PageDown);
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 2, 15));
+        // A click still shows the clicked day's names.
+        clickDay(calendar, 1);
+        QCOMPARE(program.text(kal, "Label3"), QString("Brygidy   Damiana"));
+        // Hidden and shown again, the window keeps the day and its names.
+        QTest::keyClick(kal->focusWidget(), Qt::Key_Escape);
+        QCOMPARE(program.open<Kal>("Command2"), kal);
+        QCOMPARE(program.text(kal, "Label3"), QString("Brygidy   Damiana"));
+    }
+
+    void screenReaderReadsTheControls() {
+        Program program;
+        Nomid* form = program.form.get();
+        QCOMPARE(spokenName(program.control(form, "Command1")), QString("Szukaj"));
+        QCOMPARE(spokenName(program.control(form, "Command4")), QString("Koniec"));
+        QCOMPARE(spokenName(program.control(form, "Label8")), QString("Adama    Ewy"));
+
+        auto* szukaj = program.open<Szukaj>("Command1");
+        QVERIFY(szukaj);
+        QAccessibleInterface* text1 =
+            QAccessible::queryAccessibleInterface(program.control(szukaj, "Text1"));
+        QCOMPARE(text1->text(QAccessible::Name), u"Wpisz poniżej imię nomidara"_qs);
+        QCOMPARE(text1->text(QAccessible::Value), QString("Damiana"));
+        QCOMPARE(spokenName(program.control(szukaj, "List1")), QString("Dni imienin"));
+        QTest::keyClick(szukaj, Qt::Key_Escape);
+
+        auto* kal = program.open<Kal>("Command2");
+        QVERIFY(kal);
+        QCOMPARE(spokenName(program.control(kal, "MonthView1")), QString("Kalendarz"));
+        QCOMPARE(spokenName(program.control(kal, "Label3")), QString("Adama   Ewy"));
+        QCOMPARE(spokenName(program.control(kal, "Command1")), u"Powrót"_qs);
     }
 
     void namesThatLookLikeMarkupAreShownAsTheyStand() {

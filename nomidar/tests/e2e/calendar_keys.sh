@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvik
+# SPDX-License-Identifier: GPL-3.0-or-later
+# nomidar on a desktop with a window manager, by the keyboard alone: Enter opens the calendar,
+# Tab reaches its days and an arrow key moves the highlighted day; the names under the calendar
+# change with it and are the very names a click on that day shows. Every day of the year has
+# names of its own here, so the test holds whatever today is.
+# Usage (through CTest): bash calendar_keys.sh /path/to/nomidar, with E2E_LIB set.
+source "$E2E_LIB"
+cp "$1" "$E2E_DIR/nomidar"
+months=(sty lut mar kwi maj cze lip sie wrz paz lis gru)
+for m in $(seq 12); do
+    for d in $(seq 31); do printf '%d,Dzien%d,Miesiac%d\r\n' "$d" "$d" "$m"; done >"$E2E_DIR/${months[m - 1]}.dat"
+done
+E2E_WINDOW_MANAGER=1 e2e_start "$E2E_DIR/nomidar"
+
+xdotool key Return
+calendar=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kalendarz$' | head -n 1) ||
+    e2e_fail "Enter did not open the calendar"
+sleep 0.5
+# Where the window's client area lies on the screen; under a window manager xwininfo tells it
+# right where xdotool counts the frame in twice.
+read -r cx cy < <(xwininfo -id "$calendar" |
+    awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+
+# The names line under the calendar (Label3), and the calendar itself (MonthView1).
+names() { convert "$E2E_DIR/screen.png" -crop "177x25+$((cx + 8))+$((cy + 192))" +repage "$1"; }
+e2e_capture
+names "$E2E_DIR/today.png"
+
+xdotool key Tab Right
+sleep 0.5
+e2e_capture
+names "$E2E_DIR/moved.png"
+[[ $(compare -metric AE "$E2E_DIR/today.png" "$E2E_DIR/moved.png" null: 2>&1) != 0 ]] ||
+    e2e_fail "the names stayed those of today"
+
+# The highlighted day is the one cell in the selection's blue among the weeks, under the month's
+# bar and the names of the week days; a click on it shows its names.
+cell=$(convert "$E2E_DIR/screen.png" -crop "173x116+$((cx + 8))+$((cy + 50))" +repage \
+    -fx 'b - r > 0.25 ? 1 : 0' -format '%@' info:)
+[[ $cell =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || e2e_fail "no highlighted day ($cell)"
+xdotool mousemove $((cx + 8 + BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) \
+    $((cy + 50 + BASH_REMATCH[4] + BASH_REMATCH[2] / 2)) click 1
+sleep 0.5
+e2e_capture
+names "$E2E_DIR/clicked.png"
+[[ $(compare -metric AE "$E2E_DIR/moved.png" "$E2E_DIR/clicked.png" null: 2>&1) == 0 ]] ||
+    e2e_fail "the names shown for the day moved to are not that day's"
+e2e_alive || e2e_fail "the program ended"
+echo "nomidar e2e: the names follow the day moved to by the keyboard"
