@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "scoreserver.h"
+
+#include "api.h"
+#include "pages.h"
+
+#include <QDateTime>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTcpSocket>
+#include <QUrlQuery>
+
+#include <algorithm>
+
+namespace gomki::server {
+
+namespace {
+
+const QByteArray Html = QByteArrayLiteral("text/html; charset=utf-8");
+const QByteArray Json = QByteArrayLiteral("application/json");
+constexpr int TableLength = 100;
+constexpr int LongestApiList = 1000;
+constexpr int AroundRadius = 5;
+constexpr int LongestRadius = 50;
+constexpr qsizetype LongestTarget = 2048;
+constexpr qsizetype LongestHeaders = 8192;
+
+Response html(int status, const QByteArray& body) {
+    return {status, Html, body};
+}
+
+Response json(int status, const QByteArray& body) {
+    return {status, Json, body};
+}
+
+// A whole number in [least, most] from the query, the fallback when the parameter is absent.
+std::optional<qint64> parameter(const QUrlQuery& query, const QString& name, qint64 fallback,
+                                qint64 least, qint64 most) {
+    if (!query.hasQueryItem(name))
+        return fallback;
+    bool ok = false;
+    const qint64 value = query.queryItemValue(name).toLongLong(&ok);
+    if (!ok || value < least || value > most)
+        return std::nullopt;
+    return value;
+}
+
+qsizetype headerBytes(const QHttpServerRequest& request) {
+    qsizetype bytes = 0;
+    for (const auto& [name, value] : request.headers())
+        bytes += name.size() + value.size() + 4;
+    return bytes;
+}
+
+} // namespace
+
+ScoreServer::ScoreServer(ScoreStore& store, SubmissionLimit& limit,
+                         const ConnectionLimits& connections, QObject* parent)
+    : QAbstractHttpServer(parent), store_(store), limit_(limit),
+      tcp_(new GuardedTcpServer(connections, this)) {}
+
+quint16 ScoreServer::listenOn(const QHostAddress& address, quint16 port) {
+    if (!tcp_->listen(address, port))
+        return 0;
+    bind(tcp_);
+    return tcp_->serverPort();
+}
+
+bool ScoreServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    tcp_->requestDone(socket);
+    const Response response = answer(request);
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
+    responder.writeHeader("Content-Type", response.contentType);
+    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
+    responder.writeHeader("X-Content-Type-Options", "nosniff");
+    if (response.status == 429 || response.status == 503)
+        responder.writeHeader("Retry-After", "60");
+    responder.writeBody(response.body);
+    return true;
+}
+
+void ScoreServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {}
+
+Response ScoreServer::answer(const QHttpServerRequest& request) {
+    const QUrl url = request.url();
+    if (url.toEncoded().size() > LongestTarget)
+        return html(414, pages::message(QStringLiteral("Adres za długi"),
+                                        QStringLiteral("Adres strony jest za długi.")));
+    if (headerBytes(request) > LongestHeaders)
+        return html(431, pages::message(QStringLiteral("Nagłówki za długie"),
+                                        QStringLiteral("Nagłówki zapytania są za długie.")));
+    if (request.method() != QHttpServerRequest::Method::Get)
+        return html(405, pages::message(QStringLiteral("Niedozwolona metoda"),
+                                        QStringLiteral("Ten serwer odpowiada tylko na GET.")));
+    const QString path = url.path();
+    if (path == SubmissionPath)
+        return submission(request);
+    if (path == u"/") {
+        const auto entries = store_.world(1, TableLength);
+        return entries ? html(200, pages::worldTable(*entries)) : unavailable();
+    }
+    if (path == u"/kraj") {
+        const QString country =
+            QUrlQuery(url).queryItemValue(QStringLiteral("nazwa"), QUrl::FullyDecoded);
+        const auto entries = store_.country(country, TableLength);
+        return entries ? html(200, pages::countryTable(country, *entries)) : unavailable();
+    }
+    if (path.startsWith(u"/api/"))
+        return apiAnswer(path, request);
+    return html(404, pages::message(QStringLiteral("Nie ma takiej strony"),
+                                    QStringLiteral("Pod tym adresem nic nie ma.")));
+}
+
+// The record is the whole query: raw, a "#" in it cut off as the start of a fragment and put
+// back, or percent-encoded.
+Response ScoreServer::submission(const QHttpServerRequest& request) {
+    if (!limit_.admit(request.remoteAddress().toString(), SubmissionLimit::Clock::now()))
+        return html(429, pages::message(QStringLiteral("Zbyt wiele wpisów"),
+                                        QStringLiteral("Z tego adresu wysłano w ostatniej minucie "
+                                                       "zbyt wiele wpisów. Spróbuj za chwilę.")));
+    const QUrl url = request.url();
+    QString query = url.query(QUrl::FullyEncoded);
+    if (url.hasFragment())
+        query += u'#' + url.fragment(QUrl::FullyEncoded);
+    const auto read = readRecord(query.toUtf8());
+    if (const auto* fault = std::get_if<RecordFault>(&read))
+        return html(400, pages::refused(*fault));
+    const auto recorded =
+        store_.record(std::get<Submission>(read), QDateTime::currentDateTimeUtc());
+    if (!recorded)
+        return unavailable();
+    const auto around = store_.aroundEntry(recorded->entry.id, AroundRadius);
+    if (!around)
+        return unavailable();
+    return html(200, pages::recorded(*recorded, *around));
+}
+
+Response ScoreServer::apiAnswer(const QString& path, const QHttpServerRequest& request) {
+    const QUrlQuery query(request.url());
+    const auto bad = [](const QString& why) { return json(400, api::error(why)); };
+    std::optional<QList<Entry>> entries;
+    if (path == u"/api/world") {
+        const auto from = parameter(query, QStringLiteral("from"), 1, 1, INT32_MAX);
+        const auto count =
+            parameter(query, QStringLiteral("count"), TableLength, 1, LongestApiList);
+        if (!from || !count)
+            return bad(QStringLiteral("from: 1 or more; count: 1 to 1000"));
+        entries = store_.world(*from, static_cast<int>(*count));
+    } else if (path == u"/api/country") {
+        const auto count =
+            parameter(query, QStringLiteral("count"), TableLength, 1, LongestApiList);
+        if (!query.hasQueryItem(QStringLiteral("name")) || !count)
+            return bad(QStringLiteral("name: a country; count: 1 to 1000"));
+        entries = store_.country(query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded),
+                                 static_cast<int>(*count));
+    } else if (path == u"/api/around") {
+        const auto radius =
+            parameter(query, QStringLiteral("radius"), AroundRadius, 0, LongestRadius);
+        const auto place = parameter(query, QStringLiteral("place"), 0, 1, INT32_MAX);
+        const auto id = parameter(query, QStringLiteral("id"), 0, 1, INT64_MAX);
+        if (!radius || !place || !id || (*place == 0) == (*id == 0))
+            return bad(QStringLiteral("place or id: 1 or more; radius: 0 to 50"));
+        entries = *place ? store_.aroundPlace(*place, static_cast<int>(*radius))
+                         : store_.aroundEntry(*id, static_cast<int>(*radius));
+    } else {
+        return json(404, api::error(QStringLiteral("no such list")));
+    }
+    if (!entries) {
+        qWarning("database: %s", qPrintable(store_.lastError()));
+        return json(503, api::error(QStringLiteral("the database does not answer")));
+    }
+    return json(200, api::entries(*entries));
+}
+
+Response ScoreServer::unavailable() {
+    qWarning("database: %s", qPrintable(store_.lastError()));
+    return html(503, pages::message(QStringLiteral("Tabela chwilowo niedostępna"),
+                                    QStringLiteral("Baza wyników nie odpowiada. Spróbuj ponownie "
+                                                   "za chwilę.")));
+}
+
+} // namespace gomki::server

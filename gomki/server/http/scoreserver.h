@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "guardedtcpserver.h"
+#include "scorestore.h"
+#include "submissionlimit.h"
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+
+class QHttpServerRequest;
+
+namespace gomki::server {
+
+// One answer: the status, what it is, its bytes.
+struct Response {
+    int status = 200;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+// The score server's HTTP side: the submission form, the pages and the JSON API, answered from
+// the store. Requests are taken one at a time on the thread of the event loop.
+class ScoreServer : public QAbstractHttpServer {
+    Q_OBJECT
+public:
+    ScoreServer(ScoreStore& store, SubmissionLimit& limit, const ConnectionLimits& connections,
+                QObject* parent = nullptr);
+
+    // Listens on the address and port (0: any free one); the port, or 0 when it cannot.
+    quint16 listenOn(const QHostAddress& address, quint16 port);
+
+    // The answer to a request that passed the connection's limits.
+    Response answer(const QHttpServerRequest& request);
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    Response submission(const QHttpServerRequest& request);
+    Response apiAnswer(const QString& path, const QHttpServerRequest& request);
+    Response unavailable();
+
+    ScoreStore& store_;
+    SubmissionLimit& limit_;
+    GuardedTcpServer* tcp_;
+};
+
+} // namespace gomki::server
