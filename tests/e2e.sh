@@ -80,5 +80,15 @@ e2e_window_origin() {
     xdotool getwindowgeometry --shell "$E2E_WINDOW" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
 }
 
+# Prints the title of window $1 as the window manager reads it: _NET_WM_NAME, else WM_NAME.
+e2e_title() {
+    local name
+    name=$(LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME 2>/dev/null)
+    [[ $name == *' = "'* ]] || name=$(LC_ALL=C.UTF-8 xprop -id "$1" WM_NAME 2>/dev/null)
+    name=${name#*= \"}
+    name=${name%\"}
+    printf '%s\n' "${name//\\\"/\"}"
+}
+
 # True while the program is still running.
 e2e_alive() { kill -0 "$e2e_app" 2>/dev/null; }

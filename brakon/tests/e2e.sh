@@ -9,6 +9,10 @@ cp "$1" "$E2E_DIR/brakon"
 printf '\x04\x08\x00\x03' >"$E2E_DIR/ustawienia.cfg"
 e2e_start "$E2E_DIR/brakon"
 
+# The title as the window manager reads it is the caption alone.
+title=$(e2e_title "$E2E_WINDOW")
+[[ $title == "Brakon v2.01 – wydanie dla Linuksa" ]] || e2e_fail "the window is titled '$title'"
+
 read -r wx wy < <(e2e_window_origin)
 e2e_capture
 # The board starts under the menu bar, at its grey-and-white separator line.

@@ -38,8 +38,13 @@ crop_rows default
 click_cell 12
 sleep 0.3
 click_cell 11
-timeout 20 xdotool search --sync --onlyvisible --name Gratulacje >/dev/null 2>&1 ||
+entry=$(timeout 20 xdotool search --sync --onlyvisible --name Gratulacje 2>/dev/null | head -n 1) ||
     e2e_fail "no score entry after the board filled up"
+# Each window's title is its own caption, with nothing added, as the window manager shows it.
+title=$(e2e_title "$entry")
+[[ $title == 'Gratulacje - Masz "Wpis"' ]] || e2e_fail "the entry window's title is $title"
+title=$(e2e_title "$E2E_WINDOW")
+[[ $title == '"Norvik" - Super Gomki V1.4' ]] || e2e_fail "the main window's title is $title"
 sleep 0.5
 xdotool type --delay 50 Ala
 xdotool key Return

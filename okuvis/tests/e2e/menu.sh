@@ -37,6 +37,12 @@ open_menu
 xdotool key Down Down Down Down Return
 await_windows 2 "the menu stayed open or no about box opened"
 window_sizes | grep -qx 382x237 || e2e_fail "no about box: the windows are $(window_sizes | tr '\n' ' ')"
+# The eyes and the about box are titled "Okuvis" as the window manager reads them, with nothing
+# added.
+for id in $(xdotool search --onlyvisible --pid "$e2e_app"); do
+    title=$(e2e_title "$id")
+    [[ $title == Okuvis ]] || e2e_fail "a window is titled '$title'"
+done
 xdotool key Return
 await_windows 1 "OK left the about box open"
 e2e_alive || e2e_fail "okuvis ended with the about box"
