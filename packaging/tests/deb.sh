@@ -28,7 +28,7 @@ for program in "$@"; do
     brakon) expected+=(usr/share/man/man6/brakon.6.gz) ;;
     okuvis) expected+=(usr/share/man/man1/okuvis.1.gz usr/share/okuvis/{normalne,przekrwione,zolte}.gif) ;;
     nomidar)
-        expected+=(usr/share/man/man1/nomidar.1.gz)
+        expected+=(usr/share/man/man1/nomidar.1.gz usr/share/nomidar/SOURCES.md)
         for month in sty lut mar kwi maj cze lip sie wrz paz lis gru; do
             expected+=(usr/share/nomidar/$month.dat)
         done
