@@ -50,10 +50,10 @@ QString previewSummary(const std::array<int, 3>& codes) {
     return QStringLiteral("Następne kule: ") + colours.join(QStringLiteral(", "));
 }
 
-QString bonusName(const BonusButton& bonus) {
-    const QString caption = bonus.caption.simplified();
-    const QString ball = ballName(bonus.glyph);
-    return ball.isEmpty() ? caption : caption + QStringLiteral(", ") + ball;
+QString bonusName(const QString& caption, int glyph) {
+    const QString ball = ballName(glyph);
+    return ball.isEmpty() ? caption.simplified()
+                          : caption.simplified() + QStringLiteral(", ") + ball;
 }
 
 QString bonusState(const BonusButton& bonus, bool timed) {

@@ -23,8 +23,8 @@ QString cellName(int n, int code);
 QString previewName(int place, int code);
 // "Następne kule: czerwona, brązowa, błękitna".
 QString previewSummary(const std::array<int, 3>& codes);
-// The bonus's caption, and the ball its picture shows, if any.
-QString bonusName(const BonusButton& bonus);
+// The caption a bonus button shows, and the ball its picture shows, if any.
+QString bonusName(const QString& caption, int glyph);
 // Whether the bonus can be used: "dostępny", "niedostępny", a timed one "trwa", the delete bonus
 // "uzbrojony" between its click and the shot.
 QString bonusState(const BonusButton& bonus, bool timed);

@@ -266,7 +266,8 @@ void TForm1::describeState() {
     for (std::size_t i = 0; i < bonuses_.size(); ++i) {
         const auto id = static_cast<BonusId>(i);
         const bool timed = id == BonusId::Bonus4 || id == BonusId::Bonus6 || id == BonusId::Bonus8;
-        describe(bonuses_[i], bonusName(engine_.bonus(id)), bonusState(engine_.bonus(id), timed));
+        describe(bonuses_[i], bonusName(bonuses_[i]->text(), engine_.bonus(id).glyph),
+                 bonusState(engine_.bonus(id), timed));
     }
     describe(punkty_, scoreName(engine_.punktyCaption()));
 }
