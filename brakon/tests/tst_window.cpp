@@ -101,7 +101,8 @@ struct WindowRig {
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setStyle(new FocusStyle); }
+    // The program's style, which has seen no key yet.
+    void init() { QApplication::setStyle(new FocusStyle); }
 
     void playsARowFromTheKeyboard() {
         WindowRig rig;
@@ -197,6 +198,19 @@ private slots:
             ok->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, ok);
         QCOMPARE(pixel(ok, frame.left(), frame.center().y()), Black);
         QCOMPARE(pixel(ok, frame.left() + 1, frame.center().y()), Black);
+
+        // So does the focused button of a dialog opened afterwards.
+        Nastepna dialog(
+            {230, 1500, 7, 6, 8, 0}, [] { return false; }, &rig.window);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* next = dialog.findChild<QPushButton*>("1018");
+        next->setFocus();
+        option.initFrom(next);
+        const QRect nextFrame =
+            next->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, next);
+        QCOMPARE(pixel(next, nextFrame.left(), nextFrame.center().y()), Black);
     }
 
     void screenReaderReadsTheBoard() {

@@ -58,8 +58,8 @@ void ColourSquare::paintEvent(QPaintEvent*) {
     else
         painter.drawEllipse(QRectF(7, 7, 27, 27));
 
-    // The focus shows once the keyboard has been used in the window, between the bevel and the
-    // mark; a player who only clicks sees the square as it always was.
+    // The focus shows between the bevel and the mark, once the keyboard has been used; a player
+    // who only clicks sees the square as it always was.
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -79,11 +79,9 @@ void ColourSquare::mouseReleaseEvent(QMouseEvent* event) {
 
 void ColourSquare::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (event->modifiers() & ~Qt::KeypadModifier) {
+    if (event->modifiers() & ~Qt::KeypadModifier)
         QAbstractButton::keyPressEvent(event);
-        return;
-    }
-    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Space)
+    else if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Space)
         click();
     else if (key >= Qt::Key_1 && key <= Qt::Key_8)
         m_game.popupCommand(m_id, Command::FirstPopupColour + key - Qt::Key_1,
@@ -92,13 +90,8 @@ void ColourSquare::keyPressEvent(QKeyEvent* event) {
         emit stepFocus(key == Qt::Key_Left ? -1 : 1);
     else if (key == Qt::Key_Return || key == Qt::Key_Enter)
         emit rowSent();
-    else {
+    else
         QAbstractButton::keyPressEvent(event);
-        return;
-    }
-    // As after a Tab, the window shows where the focus is from now on.
-    window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    update();
 }
 
 void ColourSquare::showPopup(const QPoint& at) {

@@ -5,9 +5,31 @@
 
 #include "Gdi.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
+
+void FocusStyle::polish(QApplication* application) {
+    QProxyStyle::polish(application);
+    if (!m_keysUsed)
+        application->installEventFilter(this);
+}
+
+void FocusStyle::unpolish(QApplication* application) {
+    application->removeEventFilter(this);
+    QProxyStyle::unpolish(application);
+}
+
+bool FocusStyle::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        m_keysUsed = true;
+        qApp->removeEventFilter(this);
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->update();
+    }
+    return QProxyStyle::eventFilter(watched, event);
+}
 
 void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
@@ -15,7 +37,7 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    if (!(option->state & State_KeyboardFocusChange))
+    if (!m_keysUsed && !(option->state & State_KeyboardFocusChange))
         return;
     const QRectF outer = onDevicePixels(painter, option->rect);
     const QRectF inner = onDevicePixels(painter, QRectF(option->rect).adjusted(2, 2, -2, -2));
