@@ -16,7 +16,8 @@ const QString Style =
                    "table{border-collapse:collapse;width:100%;background:#fff}"
                    "th,td{padding:.3em .5em;border-bottom:1px solid #ddd;text-align:left;"
                    "overflow-wrap:anywhere}"
-                   "td.n,th.n{text-align:right;white-space:nowrap}"
+                   "td.n,th.n{text-align:right}"
+                   "td.n,th.n,td.date{white-space:nowrap}"
                    "tr.you{background:#ffe98a;font-weight:bold}"
                    "p.refusal{border-left:.3em solid #c00;padding-left:.6em}"
                    "@media (max-width:30em){.date{display:none}body{padding:.5em}}");
