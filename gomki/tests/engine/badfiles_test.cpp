@@ -34,6 +34,32 @@ bool readable(BadFile kind) {
     return kind == BadFile::Missing || kind == BadFile::Empty || keepsGoodBytes(kind);
 }
 
+// The first byte at which the file now differs from the good one (for a cut file, its length);
+// -1 when it is no regular file.
+qsizetype firstDamagedByte(const QString& path, const QByteArray& good) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray bad = file.read(good.size() + 1);
+    qsizetype at = 0;
+    while (at < bad.size() && at < good.size() && bad[at] == good[at]) {
+        ++at;
+    }
+    return at;
+}
+
+// Whether the byte at lies in the section of the high-score table, the newline that ends it
+// included: damage there may still read as another sound table, with other names in it.
+bool inTheTable(const QByteArray& good, qsizetype at) {
+    const qsizetype start = good.indexOf("[General]");
+    qsizetype end = good.indexOf("\n[", start + 1);
+    if (end < 0) {
+        end = good.size();
+    }
+    return start >= 0 && at >= start && at <= end;
+}
+
 GameRecord storedGame() {
     GameRecord r;
     r.board = EngineFixture::boardOf(EngineFixture::rows({{1, "1234567B."}, {9, "......7.1"}}));
@@ -65,6 +91,8 @@ void BadFilesTest::storeFallsBackAndKeepsWhatItCannotRead() {
         return;
     }
     const QByteArray before = entryAt(path);
+    const bool tableDamaged =
+        keepsGoodBytes(kind) && inTheTable(good, firstDamagedByte(path, good));
 
     ManualClock clock;
     ScriptedRandom random;
@@ -75,9 +103,13 @@ void BadFilesTest::storeFallsBackAndKeepsWhatItCannotRead() {
     engine.setUpBoard();
     const GameRecord fresh = engine.record();
     engine.loadStored();
-    // The stored game whole, or the fresh board.
+    // The stored game whole, or the fresh board: its checksum tells any change apart.
     QVERIFY(engine.record() == storedGame() || engine.record() == fresh);
-    QVERIFY(engine.Lista().row(1).name == u"Ala" || engine.Lista().row(1).name == u"Norvik  1");
+    // The table stored, or the default one; damage inside the table may leave another sound
+    // table, of other names.
+    if (!tableDamaged) {
+        QVERIFY(engine.Lista().row(1).name == u"Ala" || engine.Lista().row(1).name == u"Norvik  1");
+    }
 
     engine.FormClose();
     if (!readable(kind)) {
