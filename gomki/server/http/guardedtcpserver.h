@@ -12,10 +12,10 @@ namespace gomki::server {
 
 // What one connection may take of the server.
 struct ConnectionLimits {
-    int connections = 512;       // open at once; those beyond are answered 503 and closed
-    qint64 requestBytes = 16384; // request line, headers and body of one request
-    int requestSeconds = 10;     // from a request's first byte to its end
-    int idleSeconds = 30;        // between requests on a kept-alive connection
+    int connections = 512;      // open at once; those beyond are answered 503 and closed
+    qint64 requestBytes = 8192; // request line, headers and body of one request
+    int requestSeconds = 10;    // from a request's first byte to its end
+    int idleSeconds = 30;       // between requests on a kept-alive connection
 };
 
 // The listening socket under the HTTP server. It watches each connection before the HTTP layer

@@ -54,12 +54,12 @@ QString table(const QList<Entry>& entries, qint64 marked = 0) {
         "<th class=\"n\">Wynik</th><th class=\"date\">Data wpisu</th></tr></thead>\n<tbody>\n");
     for (const Entry& entry : entries) {
         html += entry.id == marked ? QStringLiteral("<tr class=\"you\">") : QStringLiteral("<tr>");
-        html += QStringLiteral("<td class=\"n\">%1.</td><td>%2</td><td>%3</td>"
-                               "<td class=\"n\">%4</td><td class=\"date\">%5</td></tr>\n")
-                    .arg(entry.place)
-                    .arg(escaped(entry.name), countryLink(entry.country))
-                    .arg(entry.score)
-                    .arg(date(entry.entered));
+        // One pass of arg(), so that a "%1" a player typed stays as it is.
+        html +=
+            QStringLiteral("<td class=\"n\">%1.</td><td>%2</td><td>%3</td>"
+                           "<td class=\"n\">%4</td><td class=\"date\">%5</td></tr>\n")
+                .arg(QString::number(entry.place), escaped(entry.name), countryLink(entry.country),
+                     QString::number(entry.score), date(entry.entered));
     }
     return html + QStringLiteral("</tbody>\n</table>\n");
 }
@@ -90,14 +90,14 @@ QByteArray recorded(const Recorded& recorded, const QList<Entry>& around) {
         recorded.alreadyThere
             ? QStringLiteral("<p>Ten wynik był już zapisany %1: gracz %3, %2 pkt.</p>\n")
             : QStringLiteral("<p>Zapisano wynik gracza %3: %2 pkt (%1).</p>\n");
-    const QString body = what.arg(date(entry.entered)).arg(entry.score).arg(escaped(entry.name)) +
-                         QStringLiteral("<p>Miejsce na świecie: <strong>%1</strong>.<br>\n"
-                                        "Miejsce w kraju %2: <strong>%3</strong>.</p>\n")
-                             .arg(entry.place)
-                             .arg(countryLink(entry.country))
-                             .arg(recorded.countryPlace) +
-                         QStringLiteral("<h2>Tabela świata wokół twojego miejsca</h2>\n") +
-                         table(around, entry.id) + BackToTheWorld;
+    const QString body =
+        what.arg(date(entry.entered), QString::number(entry.score), escaped(entry.name)) +
+        QStringLiteral("<p>Miejsce na świecie: <strong>%1</strong>.<br>\n"
+                       "Miejsce w kraju %2: <strong>%3</strong>.</p>\n")
+            .arg(QString::number(entry.place), countryLink(entry.country),
+                 QString::number(recorded.countryPlace)) +
+        QStringLiteral("<h2>Tabela świata wokół twojego miejsca</h2>\n") + table(around, entry.id) +
+        BackToTheWorld;
     return page(recorded.alreadyThere ? QStringLiteral("Wynik był już w tabeli")
                                       : QStringLiteral("Wynik zapisany"),
                 body);

@@ -25,7 +25,6 @@ constexpr int LongestApiList = 1000;
 constexpr int AroundRadius = 5;
 constexpr int LongestRadius = 50;
 constexpr qsizetype LongestTarget = 2048;
-constexpr qsizetype LongestHeaders = 8192;
 
 Response html(int status, const QByteArray& body) {
     return {status, Html, body};
@@ -45,13 +44,6 @@ std::optional<qint64> parameter(const QUrlQuery& query, const QString& name, qin
     if (!ok || value < least || value > most)
         return std::nullopt;
     return value;
-}
-
-qsizetype headerBytes(const QHttpServerRequest& request) {
-    qsizetype bytes = 0;
-    for (const auto& [name, value] : request.headers())
-        bytes += name.size() + value.size() + 4;
-    return bytes;
 }
 
 } // namespace
@@ -85,13 +77,12 @@ bool ScoreServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
 void ScoreServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {}
 
 Response ScoreServer::answer(const QHttpServerRequest& request) {
+    // Longer requests are refused before they are read (ConnectionLimits); an address within
+    // that is still refused past this length.
     const QUrl url = request.url();
     if (url.toEncoded().size() > LongestTarget)
         return html(414, pages::message(QStringLiteral("Adres za długi"),
                                         QStringLiteral("Adres strony jest za długi.")));
-    if (headerBytes(request) > LongestHeaders)
-        return html(431, pages::message(QStringLiteral("Nagłówki za długie"),
-                                        QStringLiteral("Nagłówki zapytania są za długie.")));
     if (request.method() != QHttpServerRequest::Method::Get)
         return html(405, pages::message(QStringLiteral("Niedozwolona metoda"),
                                         QStringLiteral("Ten serwer odpowiada tylko na GET.")));

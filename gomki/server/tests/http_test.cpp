@@ -1,0 +1,460 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The real gomki-server over HTTP, first on SQLite, then on a PostgreSQL server the test starts
+// itself: submissions, the pages, the JSON API, every refusal with its status, and the limits.
+
+#include "postgrescluster.h"
+#include "serverprocess.h"
+#include "submissionrecord.h"
+#include "unprivileged.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpSocket>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+using namespace gomki;
+using namespace gomki::server::test;
+
+class HttpTest : public QObject {
+    Q_OBJECT
+public:
+    explicit HttpTest(PostgresCluster* cluster) : cluster_(cluster) {}
+
+private slots:
+    void init();
+    void aSubmissionIsRecordedAndShown_data();
+    void aSubmissionIsRecordedAndShown();
+    void theSameRecordSentAgainIsOneEntry();
+    void tablePagesAndTheApi();
+    void badRecordsAreRefusedAndNothingIsStored_data();
+    void badRecordsAreRefusedAndNothingIsStored();
+    void otherRefusals_data();
+    void otherRefusals();
+    void submissionsPerAddressAreLimited();
+    void overLongRequestsAreRefused();
+    void aSlowClientIsCutOff();
+    void connectionsAreCapped();
+    void moderationListsAndRemovesEntries();
+    void aDatabaseThatIsDownIsToldAndComesBack();
+    void twoServersOnOneDatabaseShowEachOthersEntries();
+    void theServerRefusesToRunAsRoot();
+
+private:
+    QStringList database();
+    std::unique_ptr<ServerProcess> start(const QStringList& more = {});
+
+    PostgresCluster* cluster_;
+    QTemporaryDir folder_;
+    int databases_ = 0;
+    QString current_;
+};
+
+namespace {
+
+QByteArray submission(const QByteArray& record) {
+    return "/cgi-bin/wpis.cgi?" + record;
+}
+
+QByteArray encoded(const QString& name, const QString& country, qint32 score) {
+    return submission(WWWScore(name, country, score).toPercentEncoding());
+}
+
+QJsonArray entries(quint16 port, const QByteArray& target) {
+    const Reply reply = get(port, target);
+    if (reply.status != 200)
+        qWarning("%s: %d", target.constData(), reply.status);
+    return QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("entries")).toArray();
+}
+
+QStringList names(const QJsonArray& list) {
+    QStringList result;
+    for (const auto& entry : list)
+        result << entry.toObject().value(QStringLiteral("name")).toString();
+    return result;
+}
+
+} // namespace
+
+void HttpTest::init() {
+    if (cluster_)
+        QVERIFY2(cluster_->error().isEmpty(), qPrintable(cluster_->error()));
+    ++databases_;
+    current_.clear();
+}
+
+// The database of the current test; servers started in one test share it.
+QStringList HttpTest::database() {
+    if (current_.isEmpty()) {
+        if (cluster_) {
+            current_ = cluster_->createDatabase();
+        } else {
+            giveToUnprivileged(folder_.path());
+            current_ = folder_.filePath(QStringLiteral("scores%1.sqlite").arg(databases_));
+        }
+    }
+    return {cluster_ ? QStringLiteral("--postgresql") : QStringLiteral("--database"), current_};
+}
+
+std::unique_ptr<ServerProcess> HttpTest::start(const QStringList& more) {
+    auto server = std::make_unique<ServerProcess>(database() + more);
+    if (!server->port())
+        qWarning("gomki-server did not start: %s", server->output().constData());
+    return server;
+}
+
+void HttpTest::aSubmissionIsRecordedAndShown_data() {
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("country");
+    QTest::newRow("encoded, as gomki sends it") << encoded("Ala", "POLAND", 1000) << "Ala"
+                                                << "POLAND";
+    QTest::newRow("raw") << submission("Ala:POLAND:-256001:-16001") << "Ala"
+                         << "POLAND";
+    QTest::newRow("raw & and + and a fragment sign")
+        << submission("A&b+#1:PL:-256001:-16001") << "A&b+#1"
+        << "PL";
+    QTest::newRow("colons in the name") << encoded(":-):", "PL", 1000) << ":-):"
+                                        << "PL";
+    QTest::newRow("UTF-8") << encoded("Zażółć", "Polska", 1000) << "Zażółć"
+                           << "Polska";
+    QTest::newRow("Windows-1250") << submission("%A3%F3d%9F:Polska:-256001:-16001") << "Łódź"
+                                  << "Polska";
+    QTest::newRow("markup in the name") << encoded("<b>Ala</b>", "\"PL\"", 1000) << "<b>Ala</b>"
+                                        << "\"PL\"";
+    QTest::newRow("place markers in the name") << encoded("%1%2%3", "%1 %3", 1000) << "%1%2%3"
+                                               << "%1 %3";
+}
+
+void HttpTest::aSubmissionIsRecordedAndShown() {
+    QFETCH(QByteArray, target);
+    QFETCH(QString, name);
+    QFETCH(QString, country);
+    const auto server = start();
+    QVERIFY(server->port());
+    QCOMPARE(get(server->port(), encoded("Bob", "UK", 2000)).status, 200);
+    QCOMPARE(get(server->port(), encoded("Cyd", country, 3000)).status, 200);
+
+    const Reply reply = get(server->port(), target);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.header("Content-Type"), QByteArray("text/html; charset=utf-8"));
+    const QString page = reply.text();
+    QVERIFY(page.contains(QStringLiteral("<title>Wynik zapisany</title>")));
+    QVERIFY(page.contains(QStringLiteral("name=\"viewport\"")));
+    QVERIFY(page.contains(QStringLiteral("Miejsce na świecie: <strong>3</strong>")));
+    QVERIFY(page.contains(QStringLiteral("</a>: <strong>2</strong>"))); // in the country
+    QVERIFY(page.contains(QStringLiteral("<tr class=\"you\"><td class=\"n\">3.</td><td>") +
+                          name.toHtmlEscaped() + QStringLiteral("</td>")));
+    QVERIFY(page.contains(QStringLiteral("<td>Bob</td>"))); // the table around the place
+    if (name.contains(u'<'))
+        QVERIFY(!page.contains(name) && !page.contains(QStringLiteral("\"PL\"")));
+
+    const QJsonObject entry = entries(server->port(), "/api/world").at(2).toObject();
+    QCOMPARE(entry.value(QStringLiteral("name")).toString(), name);
+    QCOMPARE(entry.value(QStringLiteral("country")).toString(), country);
+    QCOMPARE(entry.value(QStringLiteral("score")).toInt(), 1000);
+    QCOMPARE(entry.value(QStringLiteral("place")).toInt(), 3);
+}
+
+void HttpTest::theSameRecordSentAgainIsOneEntry() {
+    const auto server = start();
+    QVERIFY(server->port());
+    QCOMPARE(get(server->port(), encoded("Ala", "PL", 1000)).status, 200);
+    // Raw or encoded, it is the same record.
+    const Reply again = get(server->port(), submission("Ala:PL:-256001:-16001"));
+    QCOMPARE(again.status, 200);
+    QVERIFY(again.text().contains(QStringLiteral("<title>Wynik był już w tabeli</title>")));
+    QVERIFY(again.text().contains(QStringLiteral("Ten wynik był już zapisany")));
+    QCOMPARE(entries(server->port(), "/api/world").size(), 1);
+}
+
+void HttpTest::tablePagesAndTheApi() {
+    const auto server = start();
+    const quint16 port = server->port();
+    QVERIFY(port);
+    const QList<std::tuple<QString, QString, int>> sent = {
+        {"Ala", "PL", 300},
+        {"Bob", "UK", 500},
+        {"Ola", "PL", 400},
+        {"<i>x</i>", "Wielka Brytania: Anglia", 100},
+        {"Ewa", "PL", 200}};
+    for (const auto& [name, country, score] : sent)
+        QCOMPARE(get(port, encoded(name, country, score)).status, 200);
+
+    const Reply world = get(port, "/");
+    QCOMPARE(world.status, 200);
+    const QString page = world.text();
+    QVERIFY(page.contains(QStringLiteral("<html lang=\"pl\">")));
+    const qsizetype bob = page.indexOf(QStringLiteral("<td>Bob</td>"));
+    const qsizetype ola = page.indexOf(QStringLiteral("<td>Ola</td>"));
+    const qsizetype last = page.indexOf(QStringLiteral("<td>&lt;i&gt;x&lt;/i&gt;</td>"));
+    QVERIFY(bob > 0 && bob < ola && ola < last);
+    QVERIFY(!page.contains(QStringLiteral("<i>x")));
+    QVERIFY(page.contains(QStringLiteral("<td class=\"n\">1.</td>")));
+    QVERIFY(page.contains(QStringLiteral("<td class=\"n\">500</td>")));
+    QVERIFY(page.contains(QDateTime::currentDateTimeUtc().toString(QStringLiteral("dd.MM.yyyy"))));
+    // A country's table is one click away: its link is on the page.
+    const QString link = QStringLiteral("/kraj?nazwa=Wielka%20Brytania%3A%20Anglia");
+    QVERIFY(page.contains(QStringLiteral("href=\"") + link + u'"'));
+    const Reply england = get(port, link.toUtf8());
+    QCOMPARE(england.status, 200);
+    QVERIFY(england.text().contains(QStringLiteral("<td class=\"n\">1.</td><td>&lt;i&gt;")));
+    QVERIFY(!england.text().contains(QStringLiteral("<td>Bob</td>")));
+    const Reply poland = get(port, "/kraj?nazwa=PL");
+    QVERIFY(poland.text().contains(QStringLiteral("<td class=\"n\">3.</td><td>Ewa</td>")));
+    QVERIFY(!poland.text().contains(QStringLiteral("<td>Bob</td>")));
+
+    QCOMPARE(names(entries(port, "/api/world")),
+             (QStringList{"Bob", "Ola", "Ala", "Ewa", "<i>x</i>"}));
+    QCOMPARE(names(entries(port, "/api/world?from=2&count=2")), (QStringList{"Ola", "Ala"}));
+    QCOMPARE(names(entries(port, "/api/country?name=PL")), (QStringList{"Ola", "Ala", "Ewa"}));
+    QCOMPARE(names(entries(port, "/api/country?name=Wielka%20Brytania%3A%20Anglia")),
+             (QStringList{"<i>x</i>"}));
+    QCOMPARE(names(entries(port, "/api/around?place=3&radius=1")),
+             (QStringList{"Ola", "Ala", "Ewa"}));
+    const QJsonArray around = entries(port, "/api/around?place=1&radius=1");
+    QCOMPARE(names(around), (QStringList{"Bob", "Ola"}));
+    const QJsonObject first = around.first().toObject();
+    QCOMPARE(first.value(QStringLiteral("place")).toInt(), 1);
+    QCOMPARE(first.value(QStringLiteral("score")).toInt(), 500);
+    QCOMPARE(first.value(QStringLiteral("country")).toString(), QStringLiteral("UK"));
+    QVERIFY(first.value(QStringLiteral("entered")).toString().endsWith(u'Z'));
+    const QString id = QString::number(first.value(QStringLiteral("id")).toInteger());
+    QCOMPARE(names(entries(port, "/api/around?radius=1&id=" + id.toUtf8())),
+             (QStringList{"Bob", "Ola"}));
+    QCOMPARE(get(port, "/api/world").header("Content-Type"), QByteArray("application/json"));
+}
+
+void HttpTest::badRecordsAreRefusedAndNothingIsStored_data() {
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("forged") << submission("Ala:PL:-256001:-16017")
+                            << "Liczby wyniku do siebie nie pasują";
+    QTest::newRow("incomplete") << submission("Ala:PL") << "Wpis jest niepełny";
+    QTest::newRow("empty") << QByteArray("/cgi-bin/wpis.cgi") << "Wpis jest niepełny";
+    QTest::newRow("not a number") << submission("Ala:PL:x:-17") << "nieczytelne";
+    QTest::newRow("name too long")
+        << encoded("Ala ma kota 1234", "PL", 1) << "Imię jest dłuższe niż 15 znaków";
+    QTest::newRow("country too long")
+        << encoded("Ala", QString(51, u'x'), 1) << "Nazwa kraju jest dłuższa niż 50 znaków";
+    QTest::newRow("control character") << submission("Ala%0A:PL:-257:-17") << "znaki sterujące";
+    QTest::newRow("raw bytes neither UTF-8 nor escaped") << submission("\xa3\xf3"
+                                                                       "d:PL:-257:-17")
+                                                         << "nieczytelne znaki";
+}
+
+void HttpTest::badRecordsAreRefusedAndNothingIsStored() {
+    QFETCH(QByteArray, target);
+    QFETCH(QString, why);
+    const auto server = start();
+    QVERIFY(server->port());
+    const Reply reply = get(server->port(), target);
+    QCOMPARE(reply.status, 400);
+    QVERIFY(reply.text().contains(QStringLiteral("<title>Wpis odrzucony</title>")));
+    QVERIFY2(reply.text().contains(why), qPrintable(reply.text()));
+    QVERIFY(reply.text().contains(QStringLiteral("Nic nie zostało zapisane.")));
+    QCOMPARE(entries(server->port(), "/api/world").size(), 0);
+}
+
+void HttpTest::otherRefusals_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+    QTest::newRow("no such page") << QByteArray("GET /index.php HTTP/1.1\r\n") << 404;
+    QTest::newRow("no such list") << QByteArray("GET /api/all HTTP/1.1\r\n") << 404;
+    QTest::newRow("POST") << QByteArray("POST / HTTP/1.1\r\nContent-Length: 0\r\n") << 405;
+    QTest::newRow("count too large") << QByteArray("GET /api/world?count=1001 HTTP/1.1\r\n") << 400;
+    QTest::newRow("from not a number") << QByteArray("GET /api/world?from=x HTTP/1.1\r\n") << 400;
+    QTest::newRow("country without a name") << QByteArray("GET /api/country HTTP/1.1\r\n") << 400;
+    QTest::newRow("around both") << QByteArray("GET /api/around?place=1&id=1 HTTP/1.1\r\n") << 400;
+    QTest::newRow("radius too large")
+        << QByteArray("GET /api/around?place=1&radius=51 HTTP/1.1\r\n") << 400;
+}
+
+void HttpTest::otherRefusals() {
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    const auto server = start();
+    QVERIFY(server->port());
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), server->port());
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write(request + "Host: 127.0.0.1\r\n\r\n");
+    QCOMPARE(readReply(socket).status, status);
+}
+
+void HttpTest::submissionsPerAddressAreLimited() {
+    const auto server = start({QStringLiteral("--submissions-per-minute"), QStringLiteral("3")});
+    QVERIFY(server->port());
+    for (int score = 1; score <= 3; ++score)
+        QCOMPARE(get(server->port(), encoded("Ala", "PL", score)).status, 200);
+    const Reply refused = get(server->port(), encoded("Ala", "PL", 4));
+    QCOMPARE(refused.status, 429);
+    QCOMPARE(refused.header("Retry-After"), QByteArray("60"));
+    QVERIFY(refused.text().contains(QStringLiteral("Zbyt wiele wpisów")));
+    // A repeat counts too, and refused records are not stored; the tables stay open.
+    QCOMPARE(get(server->port(), encoded("Ala", "PL", 1)).status, 429);
+    QCOMPARE(get(server->port(), "/").status, 200);
+    QCOMPARE(entries(server->port(), "/api/world").size(), 3);
+}
+
+void HttpTest::overLongRequestsAreRefused() {
+    const auto server = start();
+    QVERIFY(server->port());
+    // Past the connection's cap: refused before it is read, and the connection is closed.
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), server->port());
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("GET /?" + QByteArray(100000, 'a'));
+    QCOMPARE(readReply(socket).status, 414);
+    QVERIFY(socket.state() == QAbstractSocket::UnconnectedState ||
+            socket.waitForDisconnected(5000));
+    QCOMPARE(get(server->port(), "/", "X-Long: " + QByteArray(20000, 'b') + "\r\n").status, 431);
+    // Within the connection's cap, still too long for an address or headers.
+    const Reply longAddress = get(server->port(), encoded(QString(3000, u'x'), "PL", 1));
+    QCOMPARE(longAddress.status, 414);
+    QVERIFY(longAddress.text().contains(QStringLiteral("Adres za długi")));
+    QByteArray headers;
+    for (int i = 0; i < 100; ++i)
+        headers += "X-Many-" + QByteArray::number(i) + ": " + QByteArray(90, 'c') + "\r\n";
+    QCOMPARE(get(server->port(), "/", headers).status, 431);
+    QCOMPARE(entries(server->port(), "/api/world").size(), 0);
+}
+
+void HttpTest::aSlowClientIsCutOff() {
+    const auto server = start({QStringLiteral("--request-timeout"), QStringLiteral("2")});
+    QVERIFY(server->port());
+    QTcpSocket slow;
+    slow.connectToHost(QStringLiteral("127.0.0.1"), server->port());
+    QVERIFY(slow.waitForConnected(5000));
+    const QByteArray request = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    QElapsedTimer clock;
+    clock.start();
+    qsizetype sent = 0;
+    QByteArray answer;
+    while (sent < request.size() && slow.state() == QAbstractSocket::ConnectedState) {
+        slow.write(request.mid(sent++, 1));
+        slow.waitForBytesWritten(1000);
+        // While it dawdles, others are served.
+        if (sent == 2)
+            QCOMPARE(get(server->port(), "/").status, 200);
+        slow.waitForReadyRead(1000);
+        answer += slow.readAll();
+        if (!answer.isEmpty())
+            break;
+    }
+    QVERIFY2(answer.startsWith("HTTP/1.1 408"), answer.constData());
+    QVERIFY(sent < request.size());
+    QVERIFY(clock.elapsed() < 8000);
+}
+
+void HttpTest::connectionsAreCapped() {
+    const auto server = start({QStringLiteral("--max-connections"), QStringLiteral("3")});
+    QVERIFY(server->port());
+    QList<std::shared_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 3; ++i) {
+        idle << std::make_shared<QTcpSocket>();
+        idle.last()->connectToHost(QStringLiteral("127.0.0.1"), server->port());
+        QVERIFY(idle.last()->waitForConnected(5000));
+        // Answered, the connection is surely taken in; it is kept alive after.
+        idle.last()->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QCOMPARE(readReply(*idle.last()).status, 200);
+    }
+    QCOMPARE(get(server->port(), "/").status, 503);
+    idle.first()->disconnectFromHost();
+    idle.removeFirst();
+    // The server counts the closed connection out once it has seen it close.
+    int status = 0;
+    for (int attempt = 0; attempt < 50 && status != 200; ++attempt) {
+        QThread::msleep(100);
+        status = get(server->port(), "/").status;
+    }
+    QCOMPARE(status, 200);
+}
+
+void HttpTest::moderationListsAndRemovesEntries() {
+    const auto server = start();
+    QVERIFY(server->port());
+    QCOMPARE(get(server->port(), encoded("Ala", "PL", 300)).status, 200);
+    QCOMPARE(get(server->port(), encoded("Spam", "XX", 900)).status, 200);
+    const QJsonArray before = entries(server->port(), "/api/world");
+    const QString spam = QString::number(before.first().toObject().value("id").toInteger());
+
+    QString listed;
+    QVERIFY(
+        runUnprivileged(QStringLiteral(GOMKI_SERVER), QStringList{"list"} + database(), &listed));
+    QVERIFY2(listed.contains(QRegularExpression(QStringLiteral("\\n1 +") + spam + " +900 .*Spam")),
+             qPrintable(listed));
+    QVERIFY(listed.contains(QStringLiteral("Ala")));
+    QString removed;
+    QVERIFY2(runUnprivileged(QStringLiteral(GOMKI_SERVER), QStringList{"remove", spam} + database(),
+                             &removed),
+             qPrintable(removed));
+    QVERIFY(!runUnprivileged(QStringLiteral(GOMKI_SERVER), QStringList{"remove", spam} + database(),
+                             &removed));
+    QVERIFY(removed.contains(QStringLiteral("no entry")));
+    QCOMPARE(names(entries(server->port(), "/api/world")), QStringList{"Ala"});
+}
+
+void HttpTest::aDatabaseThatIsDownIsToldAndComesBack() {
+    if (!cluster_)
+        QSKIP("SQLite is a file in the server's own process: it is never down");
+    const auto server = start();
+    QVERIFY(server->port());
+    QCOMPARE(get(server->port(), encoded("Ala", "PL", 300)).status, 200);
+    QVERIFY(cluster_->stop());
+    const Reply down = get(server->port(), "/");
+    QCOMPARE(down.status, 503);
+    QVERIFY(down.text().contains(QStringLiteral("Tabela chwilowo niedostępna")));
+    QCOMPARE(get(server->port(), encoded("Bob", "PL", 400)).status, 503);
+    QCOMPARE(get(server->port(), "/api/world").status, 503);
+    QVERIFY2(cluster_->start(), qPrintable(cluster_->error()));
+    QCOMPARE(get(server->port(), encoded("Bob", "PL", 400)).status, 200);
+    QCOMPARE(names(entries(server->port(), "/api/world")), (QStringList{"Bob", "Ala"}));
+}
+
+void HttpTest::twoServersOnOneDatabaseShowEachOthersEntries() {
+    if (!cluster_)
+        QSKIP("several servers share a PostgreSQL database");
+    const auto one = start();
+    const auto two = start();
+    QVERIFY(one->port() && two->port());
+    QCOMPARE(get(one->port(), encoded("Ala", "PL", 300)).status, 200);
+    QCOMPARE(get(two->port(), encoded("Bob", "UK", 400)).status, 200);
+    // The same record through the other server is the same entry.
+    QVERIFY(get(two->port(), encoded("Ala", "PL", 300)).text().contains("był już zapisany"));
+    for (const quint16 port : {one->port(), two->port()}) {
+        QCOMPARE(names(entries(port, "/api/world")), (QStringList{"Bob", "Ala"}));
+        const QString page = get(port, "/").text();
+        QVERIFY(page.contains(QStringLiteral("<td>Ala</td>")) &&
+                page.contains(QStringLiteral("<td>Bob</td>")));
+    }
+}
+
+void HttpTest::theServerRefusesToRunAsRoot() {
+    if (!runningAsRoot())
+        QSKIP("the test does not run as root");
+    QProcess process;
+    process.start(QStringLiteral(GOMKI_SERVER), database() + QStringList{"--port", "0"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardError().contains("refusing to run as root"));
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    HttpTest sqlite(nullptr);
+    int failures = QTest::qExec(&sqlite, argc, argv);
+    PostgresCluster cluster;
+    HttpTest postgresql(&cluster);
+    failures += QTest::qExec(&postgresql, argc, argv);
+    return failures;
+}
+
+#include "http_test.moc"
