@@ -153,6 +153,20 @@ private slots:
         QCOMPARE(focused(), "1"); // the new game's first row
     }
 
+    void aNewGameFromTheMenuByKeysGoesOnOnTheFirstRow() {
+        WindowRig rig;
+        typeRow("5555");
+        QCOMPARE(focused(), "5");
+        QTest::keyClick(&rig.window, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(rig.game.state().row, 0);
+        QTRY_COMPARE(focused(), "1");
+        press(Qt::Key_Up);
+        QCOMPARE(rig.game.state().guess[0][0], 2);
+    }
+
     void noSquareTakesKeysOnceEveryTryIsUsed() {
         WindowRig rig;
         rig.action(40010)->trigger(); // five tries
