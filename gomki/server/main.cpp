@@ -72,6 +72,7 @@ int serve(const QCommandLineParser& options, ScoreStore& store) {
     ScoreServer server(store, limit,
                        ConnectionLimits{*connections, ConnectionLimits{}.requestBytes,
                                         *requestSeconds, *idleSeconds});
+    server.setBehindProxy(options.isSet(QStringLiteral("behind-proxy")));
     const quint16 bound = server.listenOn(address, static_cast<quint16>(*port));
     if (bound == 0)
         return fail(
@@ -161,6 +162,9 @@ int main(int argc, char** argv) {
         {QStringLiteral("idle-timeout"),
          QStringLiteral("Seconds a kept-alive connection may wait for its next request."),
          QStringLiteral("s"), QString::number(ConnectionLimits{}.idleSeconds)},
+        {QStringLiteral("behind-proxy"),
+         QStringLiteral("Count submissions by the address a reverse proxy puts last in "
+                        "X-Forwarded-For; only for a server that nothing but the proxy reaches.")},
         {QStringLiteral("from"), QStringLiteral("list: the first place shown."),
          QStringLiteral("place"), QStringLiteral("1")},
         {QStringLiteral("count"), QStringLiteral("list: how many entries."), QStringLiteral("n"),

@@ -108,7 +108,7 @@ Response ScoreServer::answer(const QHttpServerRequest& request) {
 // The record is the whole query: raw, a "#" in it cut off as the start of a fragment and put
 // back, or percent-encoded.
 Response ScoreServer::submission(const QHttpServerRequest& request) {
-    if (!limit_.admit(request.remoteAddress().toString(), SubmissionLimit::Clock::now()))
+    if (!limit_.admit(clientAddress(request), SubmissionLimit::Clock::now()))
         return html(429, pages::message(QStringLiteral("Zbyt wiele wpisów"),
                                         QStringLiteral("Z tego adresu wysłano w ostatniej minucie "
                                                        "zbyt wiele wpisów. Spróbuj za chwilę.")));
@@ -164,6 +164,16 @@ Response ScoreServer::apiAnswer(const QString& path, const QHttpServerRequest& r
         return json(503, api::error(QStringLiteral("the database does not answer")));
     }
     return json(200, api::entries(*entries));
+}
+
+QString ScoreServer::clientAddress(const QHttpServerRequest& request) const {
+    if (behindProxy_) {
+        for (const auto& [name, value] : request.headers()) {
+            if (name.compare("X-Forwarded-For", Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(value.split(',').last().trimmed());
+        }
+    }
+    return request.remoteAddress().toString();
 }
 
 Response ScoreServer::unavailable() {

@@ -29,6 +29,10 @@ public:
     ScoreServer(ScoreStore& store, SubmissionLimit& limit, const ConnectionLimits& connections,
                 QObject* parent = nullptr);
 
+    // Behind a reverse proxy every request comes from the proxy's address; the player's address
+    // is then the last one the proxy added to X-Forwarded-For.
+    void setBehindProxy(bool behind) { behindProxy_ = behind; }
+
     // Listens on the address and port (0: any free one); the port, or 0 when it cannot.
     quint16 listenOn(const QHostAddress& address, quint16 port);
 
@@ -43,10 +47,12 @@ private:
     Response submission(const QHttpServerRequest& request);
     Response apiAnswer(const QString& path, const QHttpServerRequest& request);
     Response unavailable();
+    QString clientAddress(const QHttpServerRequest& request) const;
 
     ScoreStore& store_;
     SubmissionLimit& limit_;
     GuardedTcpServer* tcp_;
+    bool behindProxy_ = false;
 };
 
 } // namespace gomki::server

@@ -38,6 +38,7 @@ private slots:
     void otherRefusals_data();
     void otherRefusals();
     void submissionsPerAddressAreLimited();
+    void behindAProxyPlayersAreCountedApart();
     void overLongRequestsAreRefused();
     void aSlowClientIsCutOff();
     void connectionsAreCapped();
@@ -301,6 +302,20 @@ void HttpTest::submissionsPerAddressAreLimited() {
     QCOMPARE(get(server->port(), encoded("Ala", "PL", 1)).status, 429);
     QCOMPARE(get(server->port(), "/").status, 200);
     QCOMPARE(entries(server->port(), "/api/world").size(), 3);
+}
+
+void HttpTest::behindAProxyPlayersAreCountedApart() {
+    const auto server = start({QStringLiteral("--submissions-per-minute"), QStringLiteral("1"),
+                               QStringLiteral("--behind-proxy")});
+    QVERIFY(server->port());
+    const auto from = [](const QByteArray& addresses) {
+        return "X-Forwarded-For: " + addresses + "\r\n";
+    };
+    QCOMPARE(get(server->port(), encoded("Ala", "PL", 1), from("10.0.0.1")).status, 200);
+    QCOMPARE(get(server->port(), encoded("Bob", "PL", 2), from("10.0.0.2")).status, 200);
+    // The address the proxy added is the last: what the client wrote before it does not count.
+    QCOMPARE(get(server->port(), encoded("Cyd", "PL", 3), from("10.0.0.9, 10.0.0.1")).status, 429);
+    QCOMPARE(get(server->port(), encoded("Dan", "PL", 4), from("10.0.0.1, 10.0.0.3")).status, 200);
 }
 
 void HttpTest::overLongRequestsAreRefused() {
