@@ -31,9 +31,10 @@ function(add_qt_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${PROJECT_TEST_ENVIRONMENT}")
 endfunction()
 
-# An end-to-end test: a script that starts the real program under a virtual X server.
+# An end-to-end test: a script that starts the real program under a virtual X server; further
+# arguments go to the script after the program's path.
 function(add_e2e_test name script program)
-    add_test(NAME ${name} COMMAND bash ${script} $<TARGET_FILE:${program}>)
+    add_test(NAME ${name} COMMAND bash ${script} $<TARGET_FILE:${program}> ${ARGN})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;E2E_LIB=${CMAKE_SOURCE_DIR}/tests/e2e.sh"
         TIMEOUT 120 LABELS e2e)

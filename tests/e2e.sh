@@ -7,6 +7,20 @@ set -euo pipefail
 E2E_DIR=$(mktemp -d)
 # The programs keep what they store in private folders, never in the user's own.
 export XDG_CONFIG_HOME=$E2E_DIR/config XDG_DATA_HOME=$E2E_DIR/data
+
+# e2e_browser COMMAND: the desktop's web browser, a command given the address, as xdg-open finds
+# it (the default application of http and https, then $BROWSER). Until a test names one it does
+# nothing, so that no test opens a real browser.
+e2e_browser() {
+    mkdir -p "$XDG_DATA_HOME/applications" "$XDG_CONFIG_HOME"
+    printf '[Desktop Entry]\nType=Application\nName=Browser\nExec=%s %%u\n' "$1" \
+        >"$XDG_DATA_HOME/applications/e2e-browser.desktop"
+    printf '[Default Applications]\nx-scheme-handler/http=e2e-browser.desktop\n%s\n' \
+        x-scheme-handler/https=e2e-browser.desktop >"$XDG_CONFIG_HOME/mimeapps.list"
+    export BROWSER=$1
+}
+e2e_browser true
+
 E2E_SIZE=${E2E_SIZE:-1024x768}
 # Set E2E_WINDOW_MANAGER=1 before e2e_start for a desktop with a window manager (openbox), which
 # gives the program's window the keyboard focus and its frame as a desktop would.

@@ -136,6 +136,32 @@ Norvik=$sum
 EOF
 }
 
+# store_nearly_full_game SCORE: a stored game whose board ends with the next move. No two
+# neighbouring balls share a colour, so nothing can line up; cells 11, 17 and 71 are empty, far
+# apart.
+store_nearly_full_game() {
+    local board=() x y row
+    for y in $(seq 0 8); do
+        row=
+        for x in $(seq 0 8); do
+            case $((y * 9 + x + 1)) in
+            11 | 17 | 71) row+=. ;;
+            *) row+=$(((x + 3 * y) % 7 + 1)) ;;
+            esac
+        done
+        board+=("$row")
+    done
+    store_game "$1" 123 "          " "${board[@]}"
+}
+
+# The move that ends that game: cell 12 into cell 11; the three preview balls then fill cells
+# 12, 17 and 71.
+fill_the_board() {
+    click_cell 12
+    sleep 0.3
+    click_cell 11
+}
+
 # Prints the numbers of the cells that hold a ball in a board given as nine rows.
 occupied_cells() {
     local board='' row i cells=()

@@ -7,20 +7,7 @@
 source "$E2E_LIB"
 source "$(dirname "${BASH_SOURCE[0]}")/gomki_e2e.sh"
 
-# No two neighbouring balls share a colour, so nothing can line up; cells 11, 17 and 71 are
-# empty, far apart.
-board=()
-for y in $(seq 0 8); do
-    row=
-    for x in $(seq 0 8); do
-        case $((y * 9 + x + 1)) in
-        11 | 17 | 71) row+=. ;;
-        *) row+=$(((x + 3 * y) % 7 + 1)) ;;
-        esac
-    done
-    board+=("$row")
-done
-store_game 800 123 "          " "${board[@]}"
+store_nearly_full_game 800
 
 # The first rows of the grid, name and score columns.
 crop_rows() {
@@ -34,10 +21,7 @@ read_balls
 ((${#balls[@]} == 78)) || e2e_fail "the stored game is not on the board: ${#balls[@]} balls"
 crop_rows default
 
-# Cell 12 into cell 11; the three preview balls then fill cells 12, 17 and 71.
-click_cell 12
-sleep 0.3
-click_cell 11
+fill_the_board
 entry=$(timeout 20 xdotool search --sync --onlyvisible --name Gratulacje 2>/dev/null | head -n 1) ||
     e2e_fail "no score entry after the board filled up"
 # Each window's title is its own caption, with nothing added, as the window manager shows it.
