@@ -34,7 +34,11 @@ frame() { e2e_pixel $((wx + 104 + 40 * $2)) $((top + 40 * $1 + 60)); }
 
 key() { xdotool key --delay 60 "$@"; }
 key Right
-e2e_capture
+for _ in $(seq 50); do
+    e2e_capture
+    [[ $(frame 0 1) == "0 0 0" ]] && break
+    sleep 0.1
+done
 [[ $(frame 0 1) == "0 0 0" ]] || e2e_fail "no focus mark on the second square: $(frame 0 1)"
 [[ $(frame 0 0) == "192 192 192" ]] || e2e_fail "the mark stayed on the first square"
 # The first row, 1 2 3 4: the first square keeps its red, Up steps the second to green, Space and
@@ -52,19 +56,23 @@ in_place() { # colours of $1 in the same place as in $2
     echo "$n"
 }
 
+mark() { e2e_pixel $((wx + 445 + 35 * $2)) $((top + 40 * $1 + 60)); }
 guess=1234
 for t in $(seq 0 7); do
-    sleep 0.5
-    if xdotool search --onlyvisible --name '^BRAWO$' >/dev/null; then
-        e2e_alive || e2e_fail "the program ended"
-        echo "brakon e2e: won by the keyboard with row $((t + 1))"
-        exit 0
-    fi
-    e2e_capture
+    # A wrong guess of four different colours out of four earns four marks.
+    for _ in $(seq 100); do
+        if xdotool search --onlyvisible --name '^BRAWO$' >/dev/null; then
+            e2e_alive || e2e_fail "the program ended"
+            echo "brakon e2e: won by the keyboard with row $((t + 1))"
+            exit 0
+        fi
+        e2e_capture
+        [[ $(mark "$t" 3) == "255 255 0" || $(mark "$t" 3) == "0 255 0" ]] && break
+        sleep 0.1
+    done
     greens=0
     for k in 0 1 2 3; do
-        [[ $(e2e_pixel $((wx + 445 + 35 * k)) $((top + 40 * t + 60))) == "0 255 0" ]] &&
-            greens=$((greens + 1))
+        [[ $(mark "$t" "$k") == "0 255 0" ]] && greens=$((greens + 1))
     done
     left=()
     for code in "${candidates[@]}"; do

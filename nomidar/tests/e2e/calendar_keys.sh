@@ -29,11 +29,14 @@ e2e_capture
 names "$E2E_DIR/today.png"
 
 xdotool key Tab Right
-sleep 0.5
-e2e_capture
-names "$E2E_DIR/moved.png"
-[[ $(compare -metric AE "$E2E_DIR/today.png" "$E2E_DIR/moved.png" null: 2>&1) != 0 ]] ||
-    e2e_fail "the names stayed those of today"
+changed() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) != 0 ]]; }
+for _ in $(seq 50); do
+    e2e_capture
+    names "$E2E_DIR/moved.png"
+    changed "$E2E_DIR/today.png" "$E2E_DIR/moved.png" && break
+    sleep 0.1
+done
+changed "$E2E_DIR/today.png" "$E2E_DIR/moved.png" || e2e_fail "the names stayed those of today"
 
 # The highlighted day is the one cell in the selection's blue among the weeks, under the month's
 # bar and the names of the week days; a click on it shows its names.
@@ -45,7 +48,7 @@ xdotool mousemove $((cx + 8 + BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) \
 sleep 0.5
 e2e_capture
 names "$E2E_DIR/clicked.png"
-[[ $(compare -metric AE "$E2E_DIR/moved.png" "$E2E_DIR/clicked.png" null: 2>&1) == 0 ]] ||
+changed "$E2E_DIR/moved.png" "$E2E_DIR/clicked.png" &&
     e2e_fail "the names shown for the day moved to are not that day's"
 e2e_alive || e2e_fail "the program ended"
 echo "nomidar e2e: the names follow the day moved to by the keyboard"
