@@ -70,9 +70,17 @@ template <typename Result>
 std::optional<Result> ScoreStore::withDatabase(const std::function<std::optional<Result>()>& work) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
-        if (!db.isOpen() && !openAndMigrate(db)) {
-            lastError_ = db.lastError().text();
-            return std::nullopt;
+        if (!db.isOpen()) {
+            // A database that did not answer is not asked again for a second: where connecting
+            // takes seconds to fail, requests meanwhile get their answer at once.
+            const auto now = std::chrono::steady_clock::now();
+            if (now < nextConnection_)
+                return std::nullopt;
+            if (!openAndMigrate(db)) {
+                lastError_ = db.lastError().text();
+                nextConnection_ = now + std::chrono::seconds(1);
+                return std::nullopt;
+            }
         }
         if (auto result = work())
             return result;

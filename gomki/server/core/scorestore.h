@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -36,9 +37,9 @@ struct Recorded {
 // The world table kept in a database. Higher scores come first; an equal score goes below the
 // entries made before it. Places are counted through an index, never by reading the table.
 //
-// Every call answers nullopt when the database cannot be reached; the next call connects
-// anew, so the store comes back by itself when the database does. The store keeps nothing of
-// the table in memory: processes sharing one database see each other's entries at once.
+// Every call answers nullopt when the database cannot be reached; a call a second later
+// connects anew, so the store comes back by itself when the database does. The store keeps nothing
+// of the table in memory: processes sharing one database see each other's entries at once.
 class ScoreStore {
 public:
     ScoreStore(const DatabaseConfig& config, const QString& connectionName);
@@ -72,6 +73,7 @@ private:
 
     QString connection_;
     QString lastError_;
+    std::chrono::steady_clock::time_point nextConnection_;
 };
 
 } // namespace gomki::server

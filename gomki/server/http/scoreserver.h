@@ -36,14 +36,13 @@ public:
     // Listens on the address and port (0: any free one); the port, or 0 when it cannot.
     quint16 listenOn(const QHostAddress& address, quint16 port);
 
-    // The answer to a request that passed the connection's limits.
-    Response answer(const QHttpServerRequest& request);
-
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
+    // The answer to a request that passed the connection's limits.
+    Response answer(const QHttpServerRequest& request);
     Response submission(const QHttpServerRequest& request);
     Response apiAnswer(const QString& path, const QHttpServerRequest& request);
     Response unavailable();

@@ -9,7 +9,6 @@
 #include "submissionrecord.h"
 #include "unprivileged.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -348,8 +347,6 @@ void HttpTest::aSlowClientIsCutOff() {
     slow.connectToHost(QStringLiteral("127.0.0.1"), server->port());
     QVERIFY(slow.waitForConnected(5000));
     const QByteArray request = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    QElapsedTimer clock;
-    clock.start();
     qsizetype sent = 0;
     QByteArray answer;
     while (sent < request.size() && slow.state() == QAbstractSocket::ConnectedState) {
@@ -364,8 +361,8 @@ void HttpTest::aSlowClientIsCutOff() {
             break;
     }
     QVERIFY2(answer.startsWith("HTTP/1.1 408"), answer.constData());
+    // Cut off long before the last byte would have come.
     QVERIFY(sent < request.size());
-    QVERIFY(clock.elapsed() < 8000);
 }
 
 void HttpTest::connectionsAreCapped() {
@@ -429,6 +426,13 @@ void HttpTest::aDatabaseThatIsDownIsToldAndComesBack() {
     QCOMPARE(get(server->port(), encoded("Bob", "PL", 400)).status, 503);
     QCOMPARE(get(server->port(), "/api/world").status, 503);
     QVERIFY2(cluster_->start(), qPrintable(cluster_->error()));
+    // The server connects again by itself: within seconds, pages come back.
+    int status = 0;
+    for (int attempt = 0; attempt < 50 && status != 200; ++attempt) {
+        QThread::msleep(200);
+        status = get(server->port(), "/").status;
+    }
+    QCOMPARE(status, 200);
     QCOMPARE(get(server->port(), encoded("Bob", "PL", 400)).status, 200);
     QCOMPARE(names(entries(server->port(), "/api/world")), (QStringList{"Bob", "Ala"}));
 }

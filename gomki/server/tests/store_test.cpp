@@ -238,7 +238,7 @@ void StoreTest::unreachableDatabaseIsToldAndRecovers() {
         QVERIFY(!store_->world(1, 10));
         QVERIFY(!store_->lastError().isEmpty());
         QVERIFY2(cluster_->start(), qPrintable(cluster_->error()));
-        QVERIFY(store_->record({"Bob", "PL", 200}, now_));
+        QTRY_VERIFY(store_->record({"Bob", "PL", 200}, now_));
         QCOMPARE(store_->world(1, 10)->size(), 2);
     } else {
         ScoreStore nowhere(
