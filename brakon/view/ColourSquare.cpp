@@ -32,7 +32,9 @@ int ColourSquare::colour() const {
 
 void ColourSquare::sync() {
     setFocusPolicy(m_game.inOpenRow(m_id) ? Qt::StrongFocus : Qt::NoFocus);
-    setAccessibleName(Spoken::square(m_id, colour()));
+    // A screen reader hears of a new name: only a colour that changed gives one.
+    if (const QString name = Spoken::square(m_id, colour()); name != accessibleName())
+        setAccessibleName(name);
     update();
 }
 
@@ -52,7 +54,7 @@ void ColourSquare::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(toColor(colours[colour() - 1].rgb));
     if (shape == 1)
-        painter.drawRect(QRectF(13, 8, 15, 25));
+        painter.drawRect(onDevicePixels(&painter, QRectF(13, 8, 15, 25)));
     else if (shape == 2)
         painter.drawEllipse(QRectF(13, 8, 15, 25));
     else
