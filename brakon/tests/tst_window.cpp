@@ -144,6 +144,12 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(rig.game.state().row, 2);
         QCOMPARE(focused(), "9");
+        // So does Enter.
+        press(Qt::Key_Backtab);
+        QCOMPARE(focused(), "35");
+        press(Qt::Key_Return);
+        QCOMPARE(rig.game.state().row, 3);
+        QCOMPARE(focused(), "13");
 
         QTest::keyClick(&rig.window, Qt::Key_K, Qt::ControlModifier);
         press(Qt::Key_Enter);

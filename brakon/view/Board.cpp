@@ -59,6 +59,8 @@ Board::Board(Game& game, QWidget* parent)
         ok->setObjectName(QString::number(Command::FirstOk + row));
         ok->setGeometry(293, 45 + 40 * row, 100, 30);
         ok->hide();
+        // Enter presses it as Space does, as it sends the row from a square.
+        ok->setAutoDefault(true);
         connect(ok, &QPushButton::clicked, this,
                 [this, row] { m_game.command(Command::FirstOk + row); });
         m_okButtons[row] = ok;
