@@ -15,8 +15,12 @@ namespace {
 // databases spell differently. Migrations are only ever added at the end.
 //
 // rank_key orders the table: the score times 2^31 plus 2^31 - 1 - id, so that a higher score
-// comes first and an equal score goes below those entered before it; one index on it finds a
-// place, the entries around it and a table's page.
+// comes first and an equal score goes below those entered before it; one index on it finds the
+// entries around a place and a table's page.
+//
+// The tallies count the entries of each score, and the buckets those of each 1024 scores, for
+// the world and for each country, so that a place is a sum over a few rows, however many
+// entries stand above it.
 const QList<QStringList> migrations = {
     {
         QStringLiteral("CREATE TABLE entry ("
@@ -29,6 +33,12 @@ const QList<QStringList> migrations = {
                        " UNIQUE (name, country, score))"),
         QStringLiteral("CREATE INDEX entry_rank ON entry (rank_key)"),
         QStringLiteral("CREATE INDEX entry_country_rank ON entry (country, rank_key)"),
+        QStringLiteral("CREATE TABLE score_tally (score INTEGER PRIMARY KEY, n BIGINT NOT NULL)"),
+        QStringLiteral("CREATE TABLE score_bucket (bucket INTEGER PRIMARY KEY, n BIGINT NOT NULL)"),
+        QStringLiteral("CREATE TABLE country_tally (country TEXT NOT NULL, score INTEGER NOT NULL,"
+                       " n BIGINT NOT NULL, PRIMARY KEY (country, score))"),
+        QStringLiteral("CREATE TABLE country_bucket (country TEXT NOT NULL, bucket INTEGER NOT "
+                       "NULL, n BIGINT NOT NULL, PRIMARY KEY (country, bucket))"),
     },
 };
 

@@ -14,9 +14,15 @@ namespace gomki::server {
 namespace {
 
 constexpr qint64 IdSpan = qint64{1} << 31;
+constexpr int BucketBits = 10;
 
 qint64 rankKey(qint32 score, qint64 id) {
     return score * IdSpan + (IdSpan - 1 - id);
+}
+
+// The lowest rank key of the next higher score: the keys of a score lie below it.
+qint64 keyCeiling(qint32 score) {
+    return (score + qint64{1}) * IdSpan;
 }
 
 const QString Columns = QStringLiteral("id, name, country, score, entered, rank_key");
@@ -121,40 +127,137 @@ std::optional<Recorded> ScoreStore::record(const Submission& submission, const Q
             rank = rankKey(submission.score, recorded.entry.id);
             Statement update(db, QStringLiteral("UPDATE entry SET rank_key = ? WHERE id = ?"),
                              {rank, recorded.entry.id});
-            if (!update.ok()) {
-                lastError_ = update.error();
+            if (!update.ok() || !count(submission.country, submission.score, 1)) {
+                lastError_ += update.error();
                 return std::nullopt;
             }
         }
-        Statement world(db, QStringLiteral("SELECT COUNT(*) FROM entry WHERE rank_key > ?"),
-                        {rank});
-        Statement country(db,
-                          QStringLiteral("SELECT COUNT(*) FROM entry WHERE country = ? AND "
-                                         "rank_key > ?"),
-                          {submission.country, rank});
-        if (!world.ok() || !world.query().next() || !country.ok() || !country.query().next()) {
-            lastError_ = world.error() + country.error();
+        const auto world = placesAbove(nullptr, submission.score, rank);
+        const auto country = placesAbove(&submission.country, submission.score, rank);
+        if (!world || !country || !db.commit())
             return std::nullopt;
-        }
-        recorded.entry.place = world.query().value(0).toLongLong() + 1;
-        recorded.countryPlace = country.query().value(0).toLongLong() + 1;
-        if (!db.commit())
-            return std::nullopt;
+        recorded.entry.place = *world + 1;
+        recorded.countryPlace = *country + 1;
         return recorded;
     });
 }
 
+// The tallies of the score and its bucket, in the world and in the country, change by delta.
+bool ScoreStore::count(const QString& country, qint32 score, int delta) {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const qint32 bucket = score >> BucketBits;
+    const QList<std::pair<QString, QVariantList>> changes = {
+        {QStringLiteral("INSERT INTO score_tally (score, n) VALUES (?, ?) ON CONFLICT (score) "
+                        "DO UPDATE SET n = score_tally.n + excluded.n"),
+         {score, delta}},
+        {QStringLiteral("INSERT INTO score_bucket (bucket, n) VALUES (?, ?) ON CONFLICT (bucket) "
+                        "DO UPDATE SET n = score_bucket.n + excluded.n"),
+         {bucket, delta}},
+        {QStringLiteral("INSERT INTO country_tally (country, score, n) VALUES (?, ?, ?) "
+                        "ON CONFLICT (country, score) DO UPDATE SET n = country_tally.n + "
+                        "excluded.n"),
+         {country, score, delta}},
+        {QStringLiteral("INSERT INTO country_bucket (country, bucket, n) VALUES (?, ?, ?) "
+                        "ON CONFLICT (country, bucket) DO UPDATE SET n = country_bucket.n + "
+                        "excluded.n"),
+         {country, bucket, delta}},
+    };
+    for (const auto& [sql, values] : changes) {
+        Statement change(db, sql, values);
+        if (!change.ok()) {
+            lastError_ = change.error();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The entries above one in the world (country null) or in its country: those of the higher
+// buckets, of the higher scores in its bucket, and of its score entered before it.
+std::optional<qint64> ScoreStore::placesAbove(const QString* country, qint32 score, qint64 key) {
+    const qint32 bucket = score >> BucketBits;
+    const qint32 bucketEnd = (bucket + 1) << BucketBits;
+    QString sql;
+    QVariantList values;
+    if (country) {
+        sql = QStringLiteral(
+            "SELECT CAST((SELECT COALESCE(SUM(n), 0) FROM country_bucket WHERE country = ? AND "
+            "bucket > ?) + (SELECT COALESCE(SUM(n), 0) FROM country_tally WHERE country = ? AND "
+            "score > ? AND score < ?) + (SELECT COUNT(*) FROM entry WHERE country = ? AND "
+            "rank_key > ? AND rank_key < ?) AS BIGINT)");
+        values = {*country, bucket, *country, score, bucketEnd, *country, key, keyCeiling(score)};
+    } else {
+        sql = QStringLiteral(
+            "SELECT CAST((SELECT COALESCE(SUM(n), 0) FROM score_bucket WHERE bucket > ?) + "
+            "(SELECT COALESCE(SUM(n), 0) FROM score_tally WHERE score > ? AND score < ?) + "
+            "(SELECT COUNT(*) FROM entry WHERE rank_key > ? AND rank_key < ?) AS BIGINT)");
+        values = {bucket, score, bucketEnd, key, keyCeiling(score)};
+    }
+    Statement above(QSqlDatabase::database(connection_, false), sql, values);
+    if (!above.ok() || !above.query().next()) {
+        lastError_ = above.error();
+        return std::nullopt;
+    }
+    return above.query().value(0).toLongLong();
+}
+
+// The rank key of the entry at a place of the world table, NoEntry past its end: the buckets
+// and then the tallies are walked down to the score that holds the place.
+std::optional<qint64> ScoreStore::keyAt(qint64 place) {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    qint64 remaining = std::max<qint64>(place, 1);
+    const auto walk = [&](const QString& sql, const QVariantList& values) -> std::optional<qint64> {
+        Statement rows(db, sql, values);
+        if (!rows.ok()) {
+            lastError_ = rows.error();
+            return std::nullopt;
+        }
+        while (rows.query().next()) {
+            const qint64 n = rows.query().value(1).toLongLong();
+            if (remaining <= n)
+                return rows.query().value(0).toLongLong();
+            remaining -= n;
+        }
+        return NoEntry;
+    };
+    const auto bucket = walk(QStringLiteral("SELECT bucket, n FROM score_bucket WHERE n > 0 "
+                                            "ORDER BY bucket DESC"),
+                             {});
+    if (!bucket || *bucket == NoEntry)
+        return bucket;
+    const auto score = walk(QStringLiteral("SELECT score, n FROM score_tally WHERE score >= ? AND "
+                                           "score < ? AND n > 0 ORDER BY score DESC"),
+                            {*bucket << BucketBits, (*bucket + 1) << BucketBits});
+    if (!score || *score == NoEntry)
+        return score;
+    Statement at(db,
+                 QStringLiteral("SELECT rank_key FROM entry WHERE rank_key < ? ORDER BY rank_key "
+                                "DESC LIMIT 1 OFFSET ?"),
+                 {keyCeiling(static_cast<qint32>(*score)), remaining - 1});
+    if (!at.ok()) {
+        lastError_ = at.error();
+        return std::nullopt;
+    }
+    return at.query().next() ? at.query().value(0).toLongLong() : NoEntry;
+}
+
 std::optional<QList<Entry>> ScoreStore::world(qint64 first, int count) {
     return withDatabase<QList<Entry>>([&]() -> std::optional<QList<Entry>> {
+        const auto key = keyAt(first);
+        if (!key)
+            return std::nullopt;
+        QList<Entry> entries;
+        if (*key == NoEntry)
+            return entries;
         Statement page(QSqlDatabase::database(connection_, false),
                        QStringLiteral("SELECT ") + Columns +
-                           QStringLiteral(" FROM entry ORDER BY rank_key DESC LIMIT ? OFFSET ?"),
-                       {count, std::max<qint64>(first, 1) - 1});
+                           QStringLiteral(" FROM entry WHERE rank_key <= ? ORDER BY rank_key DESC "
+                                          "LIMIT ?"),
+                       {*key, count});
         if (!page.ok()) {
             lastError_ = page.error();
             return std::nullopt;
         }
-        QList<Entry> entries;
         for (qint64 place = std::max<qint64>(first, 1); page.query().next(); ++place)
             entries.append(entryAt(page.query(), place));
         return entries;
@@ -181,37 +284,35 @@ std::optional<QList<Entry>> ScoreStore::country(const QString& country, int coun
 
 std::optional<QList<Entry>> ScoreStore::aroundPlace(qint64 place, int radius) {
     return withDatabase<QList<Entry>>([&]() -> std::optional<QList<Entry>> {
-        Statement at(QSqlDatabase::database(connection_, false),
-                     QStringLiteral("SELECT rank_key FROM entry ORDER BY rank_key DESC LIMIT 1 "
-                                    "OFFSET ?"),
-                     {std::max<qint64>(place, 1) - 1});
-        if (!at.ok()) {
-            lastError_ = at.error();
+        const auto key = keyAt(place);
+        if (!key)
             return std::nullopt;
-        }
-        if (!at.query().next())
+        if (*key == NoEntry)
             return QList<Entry>();
-        return around(at.query().value(0).toLongLong(), std::max<qint64>(place, 1), radius);
+        return around(*key, std::max<qint64>(place, 1), radius);
     });
 }
 
 std::optional<QList<Entry>> ScoreStore::aroundEntry(qint64 id, int radius) {
     return withDatabase<QList<Entry>>([&]() -> std::optional<QList<Entry>> {
-        QSqlDatabase db = QSqlDatabase::database(connection_, false);
-        Statement at(db, QStringLiteral("SELECT rank_key FROM entry WHERE id = ?"), {id});
-        if (!at.ok()) {
-            lastError_ = at.error();
-            return std::nullopt;
+        qint64 key = 0;
+        qint32 score = 0;
+        {
+            Statement at(QSqlDatabase::database(connection_, false),
+                         QStringLiteral("SELECT rank_key, score FROM entry WHERE id = ?"), {id});
+            if (!at.ok()) {
+                lastError_ = at.error();
+                return std::nullopt;
+            }
+            if (!at.query().next())
+                return QList<Entry>();
+            key = at.query().value(0).toLongLong();
+            score = at.query().value(1).toInt();
         }
-        if (!at.query().next())
-            return QList<Entry>();
-        const qint64 key = at.query().value(0).toLongLong();
-        Statement above(db, QStringLiteral("SELECT COUNT(*) FROM entry WHERE rank_key > ?"), {key});
-        if (!above.ok() || !above.query().next()) {
-            lastError_ = above.error();
+        const auto above = placesAbove(nullptr, score, key);
+        if (!above)
             return std::nullopt;
-        }
-        return around(key, above.query().value(0).toLongLong() + 1, radius);
+        return around(key, *above + 1, radius);
     });
 }
 
@@ -252,7 +353,9 @@ std::optional<QList<Entry>> ScoreStore::around(qint64 key, qint64 place, int rad
 std::optional<qint64> ScoreStore::size() {
     return withDatabase<qint64>([&]() -> std::optional<qint64> {
         Statement count(QSqlDatabase::database(connection_, false),
-                        QStringLiteral("SELECT COUNT(*) FROM entry"), {});
+                        QStringLiteral("SELECT CAST(COALESCE(SUM(n), 0) AS BIGINT) FROM "
+                                       "score_bucket"),
+                        {});
         if (!count.ok() || !count.query().next()) {
             lastError_ = count.error();
             return std::nullopt;
@@ -263,13 +366,31 @@ std::optional<qint64> ScoreStore::size() {
 
 std::optional<bool> ScoreStore::remove(qint64 id) {
     return withDatabase<bool>([&]() -> std::optional<bool> {
-        Statement removal(QSqlDatabase::database(connection_, false),
-                          QStringLiteral("DELETE FROM entry WHERE id = ?"), {id});
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        if (!db.transaction())
+            return std::nullopt;
+        QString country;
+        qint32 score = 0;
+        {
+            Statement entry(db, QStringLiteral("SELECT country, score FROM entry WHERE id = ?"),
+                            {id});
+            if (!entry.ok()) {
+                lastError_ = entry.error();
+                return std::nullopt;
+            }
+            if (!entry.query().next())
+                return db.commit() ? std::optional(false) : std::nullopt;
+            country = entry.query().value(0).toString();
+            score = entry.query().value(1).toInt();
+        }
+        Statement removal(db, QStringLiteral("DELETE FROM entry WHERE id = ?"), {id});
         if (!removal.ok()) {
             lastError_ = removal.error();
             return std::nullopt;
         }
-        return removal.query().numRowsAffected() > 0;
+        if (!count(country, score, -1) || !db.commit())
+            return std::nullopt;
+        return true;
     });
 }
 

@@ -35,7 +35,8 @@ struct Recorded {
 };
 
 // The world table kept in a database. Higher scores come first; an equal score goes below the
-// entries made before it. Places are counted through an index, never by reading the table.
+// entries made before it. A place is found from tallies of the entries per score, kept with the
+// table, never by counting the entries above it.
 //
 // Every call answers nullopt when the database cannot be reached; a call a second later
 // connects anew, so the store comes back by itself when the database does. The store keeps nothing
@@ -70,6 +71,10 @@ private:
     template <typename Result>
     std::optional<Result> withDatabase(const std::function<std::optional<Result>()>& work);
     std::optional<QList<Entry>> around(qint64 rankKey, qint64 place, int radius);
+    static constexpr qint64 NoEntry = -1;
+    std::optional<qint64> keyAt(qint64 place);
+    std::optional<qint64> placesAbove(const QString* country, qint32 score, qint64 rankKey);
+    bool count(const QString& country, qint32 score, int delta);
 
     QString connection_;
     QString lastError_;

@@ -8,6 +8,7 @@
 #include "schema.h"
 #include "scorestore.h"
 
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -32,6 +33,7 @@ private slots:
     void twoStoresOnOneDatabaseSeeEachOther();
     void schemaIsMadeOnceAndNumbered();
     void removedEntryLeavesItsPlace();
+    void placesAgreeWithTheTableInAnyMix();
     void unreachableDatabaseIsToldAndRecovers();
 
 private:
@@ -228,6 +230,57 @@ void StoreTest::removedEntryLeavesItsPlace() {
     QCOMPARE(table->at(1).place, 2);
     // Sent again, a removed record is entered anew.
     QVERIFY(!add("Bob", "PL", 200).alreadyThere);
+}
+
+// Scores over several buckets of the tallies, ties among them, a few countries and removals:
+// every place the store finds is the entry's place in the table sorted plainly.
+void StoreTest::placesAgreeWithTheTableInAnyMix() {
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("seed %u", seed);
+    QRandomGenerator random(seed);
+    QList<Entry> table; // as recorded, in the order of entry
+    for (int i = 0; i < 150; ++i) {
+        const qint32 score = random.bounded(8) == 0 ? LargestScore - random.bounded(3)
+                                                    : static_cast<qint32>(random.bounded(4000));
+        const QString country = QStringLiteral("K%1").arg(random.bounded(3));
+        const Recorded recorded = add(QStringLiteral("N%1").arg(i), country, score);
+        if (!recorded.alreadyThere)
+            table.append(recorded.entry);
+    }
+    for (int removals = 0; removals < 20; ++removals) {
+        const qsizetype gone = random.bounded(table.size());
+        QCOMPARE(store_->remove(table.takeAt(gone).id), true);
+    }
+    std::stable_sort(table.begin(), table.end(),
+                     [](const Entry& a, const Entry& b) { return a.score > b.score; });
+
+    const auto all = store_->world(1, 1000);
+    QVERIFY(all);
+    QCOMPARE(all->size(), table.size());
+    QCOMPARE(store_->size(), table.size());
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        QCOMPARE(all->at(i).id, table[i].id);
+        QCOMPARE(all->at(i).place, i + 1);
+        const auto again = store_->record({table[i].name, table[i].country, table[i].score}, now_);
+        QVERIFY(again && again->alreadyThere);
+        QCOMPARE(again->entry.place, i + 1);
+        qint64 countryPlace = 1;
+        for (qsizetype j = 0; j < i; ++j)
+            countryPlace += table[j].country == table[i].country;
+        QCOMPARE(again->countryPlace, countryPlace);
+    }
+    for (int probe = 0; probe < 20; ++probe) {
+        const int place = random.bounded(static_cast<int>(table.size())) + 1;
+        const auto around = store_->aroundPlace(place, 2);
+        const auto page = store_->world(place, 3);
+        QVERIFY(around && page);
+        const int first = std::max(place - 2, 1);
+        const int last = std::min(place + 2, static_cast<int>(table.size()));
+        QCOMPARE(around->size(), last - first + 1);
+        for (qsizetype i = 0; i < around->size(); ++i)
+            QCOMPARE(around->at(i).id, table[first - 1 + i].id);
+        QCOMPARE(page->first().id, table[place - 1].id);
+    }
 }
 
 void StoreTest::unreachableDatabaseIsToldAndRecovers() {
