@@ -39,8 +39,9 @@ class Scheduler {
 public:
     using Handler = std::function<void()>;
 
-    // Whether input waits for a moving ball: only input that changes nothing in the game (a
-    // sound, a click the moving ball refuses, a window's request) may run while it moves.
+    // Whether input waits for a moving ball. Only input that changes nothing in the game (a
+    // sound, a board click the moving ball refuses, a window's request) runs while it moves, and
+    // input that ends the move itself by stopping Timer1 (a new game).
     enum class WhileMoving { Waits, Runs };
 
     // onTick runs the tick of a timer that came due.

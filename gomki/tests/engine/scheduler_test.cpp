@@ -136,9 +136,11 @@ void SchedulerTest::inputWaitsForTheMovingBallAndRunsAsItStops() {
     input(QStringLiteral("sound"), Scheduler::WhileMoving::Runs);
     input(QStringLiteral("second bonus"), Scheduler::WhileMoving::Waits);
     QCOMPARE(log, QStringList{QStringLiteral("sound at 100")});
-    for (clock.now = 100; clock.now <= 1999; clock.now += 10) {
+    for (clock.now = 100; clock.now < 1999; clock.now += 10) {
         scheduler.runDue();
     }
+    clock.now = 1999;
+    scheduler.runDue();
     QCOMPARE(log,
              (QStringList{QStringLiteral("sound at 100"), QStringLiteral("lands"),
                           QStringLiteral("bonus at 1200"), QStringLiteral("second bonus at 1200"),
