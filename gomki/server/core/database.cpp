@@ -36,8 +36,10 @@ bool openAndMigrate(QSqlDatabase& db) {
     if (!db.open())
         return false;
     if (db.driverName() == u"QSQLITE") {
-        // Readers go on while a submission is written.
+        // Readers go on while a submission is written. A commit is not flushed to the disk at
+        // once: a crash of the machine may lose the last entries, never the table.
         QSqlQuery(QStringLiteral("PRAGMA journal_mode=WAL"), db);
+        QSqlQuery(QStringLiteral("PRAGMA synchronous=NORMAL"), db);
     } else {
         // Notices such as "already exists, skipping" are no news.
         QSqlQuery(QStringLiteral("SET client_min_messages = warning"), db);
