@@ -5,7 +5,6 @@
 
 #include "devicepixels.h"
 
-#include <QFrame>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -70,22 +69,6 @@ void SharpStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         paintFlatButton(*painter, *option, sunken || on, face);
     else
         painter->fillRect(option->rect, face);
-}
-
-void SharpStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                             const QWidget* widget) const {
-    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    if (element != CE_ShapedFrame || frame == nullptr || frame->frameShape != QFrame::Panel ||
-        !(option->state & (State_Sunken | State_Raised))) {
-        QProxyStyle::drawControl(element, option, painter, widget);
-        return;
-    }
-    const bool sunken = option->state & State_Sunken;
-    const QPalette& p = option->palette;
-    const DevicePixels device(*painter);
-    device.shade(device.map(frame->rect), device.line(frame->lineWidth),
-                 sunken ? p.dark().color() : p.light().color(),
-                 sunken ? p.light().color() : p.dark().color());
 }
 
 void SharpStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

@@ -7,8 +7,8 @@
 
 namespace gomki {
 
-// The classic look of the picture buttons and the bevel frames, painted in whole device pixels
-// so that their lines stay sharp and even at any screen scale; the base style paints the rest.
+// The classic look of the picture buttons, their bevels painted in whole device pixels so that
+// the lines stay sharp and even at any screen scale; the base style paints the rest.
 // A picture button paints no focus rectangle of its own: the window's focus mark shows the focus
 // (focusmark.h).
 class SharpStyle : public QProxyStyle {
@@ -17,8 +17,6 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
 };

@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -71,16 +70,12 @@ TForm1::TForm1(Engine& engine, const QRect& screen, const QString& languageFile,
     setAutoFillBackground(true);
     // The picture buttons get flat silver faces with plain bevels, so that an empty cell looks
     // the same with or without its grey tile and a ball's light grey square blends into its
-    // button; a pressed cell shows the classic dotted face. They and the bevel frames are
-    // painted sharp at any screen scale. A Qt built without the classic style keeps its own
-    // under the sharp bevels.
+    // button; a pressed cell shows the classic dotted face. Their bevels are painted sharp at
+    // any screen scale. A Qt built without the classic style keeps its own under them.
     auto* sharp = new SharpStyle(QStyleFactory::create(QStringLiteral("Windows")));
     sharp->setParent(this);
     for (QToolButton* button : findChildren<QToolButton*>())
         button->setStyle(sharp);
-    for (QFrame* frame : findChildren<QFrame*>())
-        if (frame->frameShape() == QFrame::Panel)
-            frame->setStyle(sharp);
     new FocusMark(this);
 
     setFixedSize(792, 545);
