@@ -55,4 +55,24 @@ foreach(program IN LISTS PROGRAMS)
     set(CPACK_COMPONENT_${upper}_DESCRIPTION "${${program}_description}")
 endforeach()
 
+# gomki's score server: no window, so none of the desktop's packages; Qt's SQLite driver, which
+# no link shows; adduser, which its maintainer script makes its user with.
+if(TARGET gomki-server)
+    list(APPEND CPACK_COMPONENTS_ALL gomki-server)
+    set(CPACK_DEBIAN_GOMKI-SERVER_PACKAGE_NAME gomki-server)
+    set(CPACK_DEBIAN_GOMKI-SERVER_PACKAGE_SECTION net)
+    set(CPACK_DEBIAN_GOMKI-SERVER_PACKAGE_DEPENDS "adduser, libqt6sql6-sqlite")
+    set(CPACK_DEBIAN_GOMKI-SERVER_PACKAGE_RECOMMENDS "")
+    set(CPACK_DEBIAN_GOMKI-SERVER_PACKAGE_SUGGESTS "libqt6sql6-psql, nginx")
+    set(CPACK_DEBIAN_GOMKI-SERVER_PACKAGE_CONTROL_EXTRA
+        ${PROJECT_SOURCE_DIR}/packaging/gomki-server/postinst
+        ${PROJECT_SOURCE_DIR}/packaging/gomki-server/prerm
+        ${PROJECT_SOURCE_DIR}/packaging/gomki-server/postrm)
+    set(CPACK_DEBIAN_GOMKI-SERVER_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+    set(CPACK_COMPONENT_GOMKI-SERVER_DESCRIPTION "score server of the game gomki
+Takes the first places that gomki sends with its button „Wyślij wynik w
+Świat !!!” and shows them on a world table, a table for each country and a
+JSON API. SQLite or PostgreSQL; runs as a systemd service of its own user.")
+endif()
+
 include(CPack)

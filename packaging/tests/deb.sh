@@ -53,4 +53,23 @@ for program in "$@"; do
         fail "gomki: the audio module's libraries are not among '$depends'"
 done
 
+# The score server's package, built beside the games' when the server is: the program, its
+# service and documents; Qt's SQLite driver and adduser, which no link shows, and nothing of the
+# desktop; the maintainer scripts that make its user and start its service.
+if deb=$(compgen -G "$out/gomki-server_*.deb"); then
+    files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort | tr '\n' ' ')
+    [[ $files == "usr/bin/gomki-server usr/lib/systemd/system/gomki-server.service usr/share/doc/gomki-server/changelog.gz usr/share/doc/gomki-server/copyright usr/share/man/man1/gomki-server.1.gz " ]] ||
+        fail "gomki-server: the package holds $files"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    [[ $depends == *libqt6sql6-sqlite* && $depends == *adduser* && $depends == *libqt6httpserver6* &&
+        $depends != *qt6-qpa-plugins* && $depends != *libqt6gui6* ]] ||
+        fail "gomki-server: depends on '$depends'"
+    dpkg-deb -e "$deb" "$out/gomki-server-control"
+    grep -q 'adduser --system' "$out/gomki-server-control/postinst" ||
+        fail "gomki-server: the postinst makes no user"
+    for script in postinst prerm postrm; do
+        sh -n "$out/gomki-server-control/$script" || fail "gomki-server: $script does not parse"
+    done
+fi
+
 lintian --fail-on error --allow-root "$out"/*.deb

@@ -8,14 +8,11 @@
 server_pid=
 trap 'server_stop; e2e_cleanup' EXIT
 
-# Runs a command as nobody when the test runs as root, as itself otherwise.
-as_unprivileged() {
-    if ((EUID == 0)); then
-        setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
-    else
-        "$@"
-    fi
-}
+# Runs a command as nobody when the test runs as root, as itself otherwise. setpriv becomes the
+# command, so a command started in the background has its own process id.
+as_nobody=()
+((EUID != 0)) || as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+as_unprivileged() { "${as_nobody[@]}" "$@"; }
 
 # server_start BINARY [OPTION...]: starts the server; sets server_url (http://127.0.0.1:PORT)
 # and server_database.
@@ -27,7 +24,7 @@ server_start() {
     mkdir -p "$folder"
     ((EUID != 0)) || chown nobody:nogroup "$folder"
     server_database=$folder/scores.sqlite
-    as_unprivileged "$binary" --database "$server_database" --port 0 "$@" >"$folder/server.log" 2>&1 &
+    "${as_nobody[@]}" "$binary" --database "$server_database" --port 0 "$@" >"$folder/server.log" 2>&1 &
     server_pid=$!
     server_url=
     for _ in $(seq 100); do
