@@ -5,6 +5,7 @@
 
 #include "centring.h"
 #include "engine.h"
+#include "focusmark.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -71,6 +72,7 @@ TFormWpis::TFormWpis(Engine& engine, QWidget* mainWindow)
     button1_->setAutoDefault(false);
     setTabOrder(edit1_, eCountry_);
     setTabOrder(eCountry_, button1_);
+    new FocusMark(this);
 
     // The texts of the main window's hidden labels, as a language file may have left them.
     setWindowTitle(captionOf(mainWindow, "LTitleWpis"));
