@@ -74,6 +74,7 @@ bool ScoreServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     return true;
 }
 
+// Never called: handleRequest answers every request, unknown addresses with 404.
 void ScoreServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {}
 
 Response ScoreServer::answer(const QHttpServerRequest& request) {
