@@ -24,7 +24,6 @@ public:
     // cells: the 81 board cells in reading order; the cursor starts in the middle one.
     BoardCursor(const std::array<QToolButton*, 81>& cells, QObject* parent);
 
-    int cell() const { return cell_; }
     QToolButton* cursorCell() const { return cells_[static_cast<std::size_t>(cell_ - 1)]; }
 
 signals:

@@ -42,7 +42,6 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusMark::follow(QWidget* focus) {
     QWidget* window = parentWidget();
-    target_ = focus;
     if (!keyboardUsed_ || focus == nullptr || focus == window || focus->window() != window) {
         hide();
         return;

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 namespace gomki {
@@ -29,7 +28,6 @@ protected:
 private:
     void follow(QWidget* focus);
 
-    QPointer<QWidget> target_;
     bool keyboardUsed_ = false;
 };
 
