@@ -36,23 +36,46 @@ Entry entryAt(const QSqlQuery& query, qint64 place) {
                  QDateTime::fromSecsSinceEpoch(query.value(4).toLongLong(), Qt::UTC)};
 }
 
-// A query that either ran or failed; a failure gives up the whole call.
+// A query that either ran or failed; a failure gives up the whole call. Each statement is
+// prepared once per connection and kept, which spares the database parsing it again, and
+// PostgreSQL two more round trips.
 class Statement {
 public:
-    Statement(QSqlDatabase db, const QString& sql, const QVariantList& values) : query_(db) {
-        query_.setForwardOnly(true);
-        ok_ = query_.prepare(sql);
-        for (const QVariant& value : values)
-            query_.addBindValue(value);
-        ok_ = ok_ && query_.exec();
+    Statement(std::map<QString, QSqlQuery>& prepared, QSqlDatabase db, const QString& sql,
+              const QVariantList& values) {
+        auto it = prepared.find(sql);
+        if (it == prepared.end()) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            if (!query.prepare(sql)) {
+                error_ = query.lastError().text();
+                return;
+            }
+            it = prepared.emplace(sql, query).first;
+        }
+        query_ = &it->second;
+        for (int i = 0; i < values.size(); ++i)
+            query_->bindValue(i, values[i]);
+        ok_ = query_->exec();
+        if (!ok_)
+            error_ = query_->lastError().text();
     }
+    // The rest of the result is dropped, so that the connection can run the next statement.
+    ~Statement() {
+        if (query_)
+            query_->finish();
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
     bool ok() const { return ok_; }
-    QSqlQuery& query() { return query_; }
-    QString error() const { return query_.lastError().text(); }
+    QSqlQuery& query() { return *query_; }
+    QString error() const { return error_; }
 
 private:
-    QSqlQuery query_;
+    QSqlQuery* query_ = nullptr;
     bool ok_ = false;
+    QString error_;
 };
 
 } // namespace
@@ -63,6 +86,7 @@ ScoreStore::ScoreStore(const DatabaseConfig& config, const QString& connectionNa
 }
 
 ScoreStore::~ScoreStore() {
+    prepared_.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
         db.close();
@@ -92,6 +116,7 @@ std::optional<Result> ScoreStore::withDatabase(const std::function<std::optional
             return result;
         if (db.isOpen())
             db.rollback();
+        prepared_.clear();
         db.close();
     }
     return std::nullopt;
@@ -103,7 +128,7 @@ std::optional<Recorded> ScoreStore::record(const Submission& submission, const Q
         if (!db.transaction())
             return std::nullopt;
         const QVariantList key{submission.name, submission.country, submission.score};
-        Statement insert(db,
+        Statement insert(prepared_, db,
                          QStringLiteral("INSERT INTO entry (name, country, score, entered, "
                                         "rank_key) VALUES (?, ?, ?, ?, 0) ON CONFLICT DO NOTHING"),
                          key + QVariantList{now.toSecsSinceEpoch()});
@@ -112,7 +137,7 @@ std::optional<Recorded> ScoreStore::record(const Submission& submission, const Q
             return std::nullopt;
         }
         const bool added = insert.query().numRowsAffected() == 1;
-        Statement found(db,
+        Statement found(prepared_, db,
                         QStringLiteral("SELECT ") + Columns +
                             QStringLiteral(" FROM entry WHERE name = ? AND country = ? AND "
                                            "score = ?"),
@@ -125,7 +150,8 @@ std::optional<Recorded> ScoreStore::record(const Submission& submission, const Q
         qint64 rank = found.query().value(5).toLongLong();
         if (added) {
             rank = rankKey(submission.score, recorded.entry.id);
-            Statement update(db, QStringLiteral("UPDATE entry SET rank_key = ? WHERE id = ?"),
+            Statement update(prepared_, db,
+                             QStringLiteral("UPDATE entry SET rank_key = ? WHERE id = ?"),
                              {rank, recorded.entry.id});
             if (!update.ok() || !count(submission.country, submission.score, 1)) {
                 lastError_ += update.error();
@@ -163,7 +189,7 @@ bool ScoreStore::count(const QString& country, qint32 score, int delta) {
          {country, bucket, delta}},
     };
     for (const auto& [sql, values] : changes) {
-        Statement change(db, sql, values);
+        Statement change(prepared_, db, sql, values);
         if (!change.ok()) {
             lastError_ = change.error();
             return false;
@@ -193,7 +219,7 @@ std::optional<qint64> ScoreStore::placesAbove(const QString* country, qint32 sco
             "(SELECT COUNT(*) FROM entry WHERE rank_key > ? AND rank_key < ?) AS BIGINT)");
         values = {bucket, score, bucketEnd, key, keyCeiling(score)};
     }
-    Statement above(QSqlDatabase::database(connection_, false), sql, values);
+    Statement above(prepared_, QSqlDatabase::database(connection_, false), sql, values);
     if (!above.ok() || !above.query().next()) {
         lastError_ = above.error();
         return std::nullopt;
@@ -207,7 +233,7 @@ std::optional<qint64> ScoreStore::keyAt(qint64 place) {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     qint64 remaining = std::max<qint64>(place, 1);
     const auto walk = [&](const QString& sql, const QVariantList& values) -> std::optional<qint64> {
-        Statement rows(db, sql, values);
+        Statement rows(prepared_, db, sql, values);
         if (!rows.ok()) {
             lastError_ = rows.error();
             return std::nullopt;
@@ -230,7 +256,7 @@ std::optional<qint64> ScoreStore::keyAt(qint64 place) {
                             {*bucket << BucketBits, (*bucket + 1) << BucketBits});
     if (!score || *score == NoEntry)
         return score;
-    Statement at(db,
+    Statement at(prepared_, db,
                  QStringLiteral("SELECT rank_key FROM entry WHERE rank_key < ? ORDER BY rank_key "
                                 "DESC LIMIT 1 OFFSET ?"),
                  {keyCeiling(static_cast<qint32>(*score)), remaining - 1});
@@ -249,7 +275,7 @@ std::optional<QList<Entry>> ScoreStore::world(qint64 first, int count) {
         QList<Entry> entries;
         if (*key == NoEntry)
             return entries;
-        Statement page(QSqlDatabase::database(connection_, false),
+        Statement page(prepared_, QSqlDatabase::database(connection_, false),
                        QStringLiteral("SELECT ") + Columns +
                            QStringLiteral(" FROM entry WHERE rank_key <= ? ORDER BY rank_key DESC "
                                           "LIMIT ?"),
@@ -266,7 +292,7 @@ std::optional<QList<Entry>> ScoreStore::world(qint64 first, int count) {
 
 std::optional<QList<Entry>> ScoreStore::country(const QString& country, int count) {
     return withDatabase<QList<Entry>>([&]() -> std::optional<QList<Entry>> {
-        Statement page(QSqlDatabase::database(connection_, false),
+        Statement page(prepared_, QSqlDatabase::database(connection_, false),
                        QStringLiteral("SELECT ") + Columns +
                            QStringLiteral(" FROM entry WHERE country = ? ORDER BY rank_key DESC "
                                           "LIMIT ?"),
@@ -298,7 +324,7 @@ std::optional<QList<Entry>> ScoreStore::aroundEntry(qint64 id, int radius) {
         qint64 key = 0;
         qint32 score = 0;
         {
-            Statement at(QSqlDatabase::database(connection_, false),
+            Statement at(prepared_, QSqlDatabase::database(connection_, false),
                          QStringLiteral("SELECT rank_key, score FROM entry WHERE id = ?"), {id});
             if (!at.ok()) {
                 lastError_ = at.error();
@@ -322,7 +348,7 @@ std::optional<QList<Entry>> ScoreStore::around(qint64 key, qint64 place, int rad
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QList<Entry> entries;
     {
-        Statement above(db,
+        Statement above(prepared_, db,
                         QStringLiteral("SELECT ") + Columns +
                             QStringLiteral(" FROM entry WHERE rank_key > ? ORDER BY rank_key "
                                            "LIMIT ?"),
@@ -336,7 +362,7 @@ std::optional<QList<Entry>> ScoreStore::around(qint64 key, qint64 place, int rad
     }
     for (qsizetype i = 0; i < entries.size(); ++i)
         entries[i].place = place - entries.size() + i;
-    Statement below(db,
+    Statement below(prepared_, db,
                     QStringLiteral("SELECT ") + Columns +
                         QStringLiteral(" FROM entry WHERE rank_key <= ? ORDER BY rank_key DESC "
                                        "LIMIT ?"),
@@ -352,7 +378,7 @@ std::optional<QList<Entry>> ScoreStore::around(qint64 key, qint64 place, int rad
 
 std::optional<qint64> ScoreStore::size() {
     return withDatabase<qint64>([&]() -> std::optional<qint64> {
-        Statement count(QSqlDatabase::database(connection_, false),
+        Statement count(prepared_, QSqlDatabase::database(connection_, false),
                         QStringLiteral("SELECT CAST(COALESCE(SUM(n), 0) AS BIGINT) FROM "
                                        "score_bucket"),
                         {});
@@ -372,8 +398,8 @@ std::optional<bool> ScoreStore::remove(qint64 id) {
         QString country;
         qint32 score = 0;
         {
-            Statement entry(db, QStringLiteral("SELECT country, score FROM entry WHERE id = ?"),
-                            {id});
+            Statement entry(prepared_, db,
+                            QStringLiteral("SELECT country, score FROM entry WHERE id = ?"), {id});
             if (!entry.ok()) {
                 lastError_ = entry.error();
                 return std::nullopt;
@@ -383,7 +409,7 @@ std::optional<bool> ScoreStore::remove(qint64 id) {
             country = entry.query().value(0).toString();
             score = entry.query().value(1).toInt();
         }
-        Statement removal(db, QStringLiteral("DELETE FROM entry WHERE id = ?"), {id});
+        Statement removal(prepared_, db, QStringLiteral("DELETE FROM entry WHERE id = ?"), {id});
         if (!removal.ok()) {
             lastError_ = removal.error();
             return std::nullopt;

@@ -8,10 +8,12 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace gomki::server {
@@ -78,6 +80,7 @@ private:
 
     QString connection_;
     QString lastError_;
+    std::map<QString, QSqlQuery> prepared_;
     std::chrono::steady_clock::time_point nextConnection_;
 };
 
