@@ -89,10 +89,10 @@ e2e_pixel() {
     convert "$E2E_DIR/screen.png" -format '%[fx:int(255*p{'"$1,$2"'}.r)] %[fx:int(255*p{'"$1,$2"'}.g)] %[fx:int(255*p{'"$1,$2"'}.b)]' info:
 }
 
-# Prints the top-left corner of the window's inside on the screen as "X Y" (xdotool counts a
-# window manager's frame twice).
+# Prints the top-left corner of the inside of window $1 (by default the program's) on the screen
+# as "X Y" (xdotool counts a window manager's frame twice).
 e2e_window_origin() {
-    xwininfo -id "$E2E_WINDOW" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
+    xwininfo -id "${1:-$E2E_WINDOW}" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
 }
 
 # Prints the title of window $1 as the window manager reads it: _NET_WM_NAME, else WM_NAME.

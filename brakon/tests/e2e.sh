@@ -4,6 +4,7 @@
 # their pixels. Four colours without repeats and a guess of 1, 1, 3, 2 always earn three marks;
 # the third square's 3 comes from a double click, which steps the colour twice.
 source "$E2E_LIB"
+source "$(dirname "${BASH_SOURCE[0]}")/brakon_e2e.sh"
 
 cp "$1" "$E2E_DIR/brakon"
 printf '\x04\x08\x00\x03' >"$E2E_DIR/ustawienia.cfg"
@@ -13,18 +14,7 @@ e2e_start "$E2E_DIR/brakon"
 title=$(e2e_title "$E2E_WINDOW")
 [[ $title == "Brakon v2.01 – wydanie dla Linuksa" ]] || e2e_fail "the window is titled '$title'"
 
-read -r wx wy < <(e2e_window_origin)
-e2e_capture
-# The board starts under the menu bar, at its grey-and-white separator line.
-top=
-for y in $(seq "$wy" $((wy + 80))); do
-    if [[ $(e2e_pixel $((wx + 610)) "$y") == "128 128 128" &&
-          $(e2e_pixel $((wx + 610)) $((y + 1))) == "255 255 255" ]]; then
-        top=$y
-        break
-    fi
-done
-[[ -n $top ]] || e2e_fail "no board separator found"
+brakon_find_board
 
 click() { xdotool mousemove "$1" "$2" click "${@:3}" 1; sleep 0.3; }
 click $((wx + 200)) $((top + 60)) --repeat 2 --delay 80   # third square: colour 3

@@ -7,26 +7,13 @@
 # every earlier row finds any code by the sixth row. The first row is set with the arrow keys and
 # Space, the others with digits; Enter sends each row. No focus mark shows before a key is used.
 source "$E2E_LIB"
+source "$(dirname "${BASH_SOURCE[0]}")/brakon_e2e.sh"
 
 cp "$1" "$E2E_DIR/brakon"
 printf '\x04\x08\x00\x03' >"$E2E_DIR/ustawienia.cfg"
 E2E_WINDOW_MANAGER=1 e2e_start "$E2E_DIR/brakon"
 
-# The client area's place on the screen; under a window manager xwininfo tells it right where
-# xdotool counts the frame in twice.
-read -r wx wy < <(xwininfo -id "$E2E_WINDOW" |
-    awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
-e2e_capture
-# The board starts under the menu bar, at its grey-and-white separator line.
-top=
-for y in $(seq "$wy" $((wy + 80))); do
-    if [[ $(e2e_pixel $((wx + 610)) "$y") == "128 128 128" &&
-          $(e2e_pixel $((wx + 610)) $((y + 1))) == "255 255 255" ]]; then
-        top=$y
-        break
-    fi
-done
-[[ -n $top ]] || e2e_fail "no board separator found"
+brakon_find_board
 
 # The focus frame of square c (0..3) of row t lies four pixels inside its left edge.
 frame() { e2e_pixel $((wx + 104 + 40 * $2)) $((top + 40 * $1 + 60)); }

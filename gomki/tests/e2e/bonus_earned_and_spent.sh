@@ -15,8 +15,7 @@ gomki_origin
 read_balls
 [[ ${balls[*]} == "$(occupied_cells "${board[@]}")" ]] || e2e_fail "the stored game is not on the board: balls at ${balls[*]}"
 preview=("${colours[@]:81:3}")
-crop bonus1_unearned 680 24 95 35
-unearned=$(dark_pixels bonus1_unearned)
+note_bonus1
 
 # Up the fifth column from the bottom row into the gap of the fifth row.
 click_cell 77
@@ -24,14 +23,7 @@ sleep 0.3
 click_cell 41
 wait_for_balls 0 15 || e2e_fail "the line did not clear: balls at ${balls[*]}"
 
-for _ in $(seq 40); do
-    crop bonus1_earned 680 24 95 35
-    earned=$(dark_pixels bonus1_earned)
-    ((earned > unearned + 20)) && break
-    sleep 0.25
-    e2e_capture
-done
-((earned > unearned + 20)) || e2e_fail "Bonus1 shows no dark caption after six balls ($earned dark pixels, $unearned before)"
+wait_for_bonus1_earned
 
 gomki_click 727 41
 wait_for_balls 3 15 || e2e_fail "spending Bonus1 left balls at ${balls[*]}, not three"

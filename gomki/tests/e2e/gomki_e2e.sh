@@ -93,6 +93,26 @@ dark_pixels() {
     convert "$E2E_DIR/$1.png" -colorspace gray -threshold 30% -negate -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
+# Notes how dark "Następne"'s caption is now, for wait_for_bonus1_earned.
+note_bonus1() {
+    crop bonus1_unearned 680 24 95 35
+    unearned=$(dark_pixels bonus1_unearned)
+}
+
+# Waits until "Następne"'s caption turns dark (the bonus was earned), leaving its dark pixels in
+# $earned; fails the test otherwise.
+wait_for_bonus1_earned() {
+    local _
+    for _ in $(seq 40); do
+        crop bonus1_earned 680 24 95 35
+        earned=$(dark_pixels bonus1_earned)
+        ((earned > unearned + 20)) && return
+        sleep 0.25
+        e2e_capture
+    done
+    e2e_fail "Bonus1 shows no dark caption after six balls ($earned dark pixels, $unearned before)"
+}
+
 # Sums the byte values of a string.
 byte_sum() {
     local s=$1 i sum=0

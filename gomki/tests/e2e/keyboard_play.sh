@@ -35,8 +35,7 @@ cursor_on() {
 read_balls
 [[ ${balls[*]} == "$(occupied_cells "${board[@]}")" ]] || e2e_fail "the stored game is not on the board: balls at ${balls[*]}"
 ! cursor_on 41 || e2e_fail "the cursor shows before any key was pressed"
-crop bonus1_unearned 680 24 95 35
-unearned=$(dark_pixels bonus1_unearned)
+note_bonus1
 
 # The cursor starts in the middle cell, 41, the gap of the row.
 keys Down Down Down Down
@@ -44,14 +43,7 @@ cursor_on 77 || e2e_fail "the cursor is not on cell 77 after four steps down"
 keys space Up Up Up Up Return
 wait_for_balls 2 15 || e2e_fail "the line did not clear: balls at ${balls[*]}"
 [[ ${balls[*]} == "9 32" ]] || e2e_fail "the balls of cells 9 and 32 should be left alone, balls at ${balls[*]}"
-for _ in $(seq 40); do
-    crop bonus1_earned 680 24 95 35
-    earned=$(dark_pixels bonus1_earned)
-    ((earned > unearned + 20)) && break
-    sleep 0.25
-    e2e_capture
-done
-((earned > unearned + 20)) || e2e_fail "Bonus1 shows no dark caption after six balls ($earned dark pixels, $unearned before)"
+wait_for_bonus1_earned
 
 # The column's stop is the first available bonus, "Następne"; the delete bonus is below it.
 crop bonus5_before 680 277 95 35

@@ -18,10 +18,7 @@ xdotool key Return
 calendar=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kalendarz$' | head -n 1) ||
     e2e_fail "Enter did not open the calendar"
 sleep 0.5
-# Where the window's client area lies on the screen; under a window manager xwininfo tells it
-# right where xdotool counts the frame in twice.
-read -r cx cy < <(xwininfo -id "$calendar" |
-    awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')
+read -r cx cy < <(e2e_window_origin "$calendar")
 
 # The names line under the calendar (Label3), and the calendar itself (MonthView1).
 names() { convert "$E2E_DIR/screen.png" -crop "177x25+$((cx + 8))+$((cy + 192))" +repage "$1"; }
