@@ -43,6 +43,9 @@ bool openAndMigrate(QSqlDatabase& db) {
     } else {
         // Notices such as "already exists, skipping" are no news.
         QSqlQuery(QStringLiteral("SET client_min_messages = warning"), db);
+        // Statements are prepared once and run often; a plan made for no values in particular
+        // can read the whole table where the values at hand need a few rows of an index.
+        QSqlQuery(QStringLiteral("SET plan_cache_mode = force_custom_plan"), db);
     }
     if (!migrate(db)) {
         db.close();
