@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(cmake g++ make libbenchmark-dev qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation
           qt6-qpa-plugins libxcb-xinput-dev libx11-dev
-          qt6-httpserver-dev libqt6sql6-sqlite libqt6sql6-psql)
+          qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql)
 [[ ${1:-} == --test ]] && packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev file
                                          openbox x11-utils reuse postgresql chromium)
 [[ ${1:-} == --fuzz ]] && packages+=(clang libclang-rt-14-dev)
