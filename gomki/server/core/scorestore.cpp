@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <limits>
 
 namespace gomki::server {
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr qint64 IdSpan = qint64{1} << 31;
 constexpr int BucketBits = 10;
+// Places down to this one, a page of the world table, are found in the index of the table
+// rather than from the tallies.
+constexpr qint64 NearTheTop = 100;
 
 qint64 rankKey(qint32 score, qint64 id) {
     return score * IdSpan + (IdSpan - 1 - id);
@@ -246,20 +250,27 @@ std::optional<qint64> ScoreStore::keyAt(qint64 place) {
         }
         return NoEntry;
     };
-    const auto bucket = walk(QStringLiteral("SELECT bucket, n FROM score_bucket WHERE n > 0 "
-                                            "ORDER BY bucket DESC"),
-                             {});
-    if (!bucket || *bucket == NoEntry)
-        return bucket;
-    const auto score = walk(QStringLiteral("SELECT score, n FROM score_tally WHERE score >= ? AND "
-                                           "score < ? AND n > 0 ORDER BY score DESC"),
-                            {*bucket << BucketBits, (*bucket + 1) << BucketBits});
-    if (!score || *score == NoEntry)
-        return score;
+    // Near the top a short step down the index is cheaper than the walk, whose rows a database
+    // server has to send over.
+    qint64 ceiling = std::numeric_limits<qint64>::max();
+    if (remaining > NearTheTop) {
+        const auto bucket = walk(QStringLiteral("SELECT bucket, n FROM score_bucket WHERE n > 0 "
+                                                "ORDER BY bucket DESC"),
+                                 {});
+        if (!bucket || *bucket == NoEntry)
+            return bucket;
+        const auto score =
+            walk(QStringLiteral("SELECT score, n FROM score_tally WHERE score >= ? AND "
+                                "score < ? AND n > 0 ORDER BY score DESC"),
+                 {*bucket << BucketBits, (*bucket + 1) << BucketBits});
+        if (!score || *score == NoEntry)
+            return score;
+        ceiling = keyCeiling(static_cast<qint32>(*score));
+    }
     Statement at(prepared_, db,
                  QStringLiteral("SELECT rank_key FROM entry WHERE rank_key < ? ORDER BY rank_key "
                                 "DESC LIMIT 1 OFFSET ?"),
-                 {keyCeiling(static_cast<qint32>(*score)), remaining - 1});
+                 {ceiling, remaining - 1});
     if (!at.ok()) {
         lastError_ = at.error();
         return std::nullopt;

@@ -281,6 +281,13 @@ void StoreTest::placesAgreeWithTheTableInAnyMix() {
             QCOMPARE(around->at(i).id, table[first - 1 + i].id);
         QCOMPARE(page->first().id, table[place - 1].id);
     }
+    // The first hundred places are found in the table's index, those below from the tallies.
+    for (const qsizetype place : {qsizetype{1}, qsizetype{100}, qsizetype{101}, table.size()}) {
+        const auto page = store_->world(place, 1);
+        QVERIFY(page && page->size() == 1);
+        QCOMPARE(page->first().id, table[place - 1].id);
+        QCOMPARE(page->first().place, place);
+    }
 }
 
 void StoreTest::unreachableDatabaseIsToldAndRecovers() {
