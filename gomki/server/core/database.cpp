@@ -46,6 +46,9 @@ bool openAndMigrate(QSqlDatabase& db) {
         // Statements are prepared once and run often; a plan made for no values in particular
         // can read the whole table where the values at hand need a few rows of an index.
         QSqlQuery(QStringLiteral("SET plan_cache_mode = force_custom_plan"), db);
+        // As with SQLite, a commit does not wait for the disk: a crash of the database's
+        // machine may lose the last entries, never the table.
+        QSqlQuery(QStringLiteral("SET synchronous_commit = off"), db);
     }
     if (!migrate(db)) {
         db.close();
