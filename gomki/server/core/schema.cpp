@@ -21,6 +21,9 @@ namespace {
 // The tallies count the entries of each score, and the buckets those of each 1024 scores, for
 // the world and for each country, so that a place is a sum over a few rows, however many
 // entries stand above it.
+//
+// The revision counts the changes to the table: every write that changes it bumps the one row in
+// its own transaction, so that a process can keep a page while the revision stays the same.
 const QList<QStringList> migrations = {
     {
         QStringLiteral("CREATE TABLE entry ("
@@ -39,6 +42,10 @@ const QList<QStringList> migrations = {
                        " n BIGINT NOT NULL, PRIMARY KEY (country, score))"),
         QStringLiteral("CREATE TABLE country_bucket (country TEXT NOT NULL, bucket INTEGER NOT "
                        "NULL, n BIGINT NOT NULL, PRIMARY KEY (country, bucket))"),
+    },
+    {
+        QStringLiteral("CREATE TABLE revision (id INTEGER PRIMARY KEY, n BIGINT NOT NULL)"),
+        QStringLiteral("INSERT INTO revision (id, n) VALUES (1, 0)"),
     },
 };
 

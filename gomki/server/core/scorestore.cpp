@@ -157,7 +157,8 @@ std::optional<Recorded> ScoreStore::record(const Submission& submission, const Q
             Statement update(prepared_, db,
                              QStringLiteral("UPDATE entry SET rank_key = ? WHERE id = ?"),
                              {rank, recorded.entry.id});
-            if (!update.ok() || !count(submission.country, submission.score, 1)) {
+            if (!update.ok() || !count(submission.country, submission.score, 1) ||
+                !bumpRevision()) {
                 lastError_ += update.error();
                 return std::nullopt;
             }
@@ -200,6 +201,14 @@ bool ScoreStore::count(const QString& country, qint32 score, int delta) {
         }
     }
     return true;
+}
+
+bool ScoreStore::bumpRevision() {
+    Statement bump(prepared_, QSqlDatabase::database(connection_, false),
+                   QStringLiteral("UPDATE revision SET n = n + 1 WHERE id = 1"), {});
+    if (!bump.ok())
+        lastError_ = bump.error();
+    return bump.ok();
 }
 
 // The entries above one in the world (country null) or in its country: those of the higher
@@ -401,6 +410,18 @@ std::optional<qint64> ScoreStore::size() {
     });
 }
 
+std::optional<qint64> ScoreStore::revision() {
+    return withDatabase<qint64>([&]() -> std::optional<qint64> {
+        Statement read(prepared_, QSqlDatabase::database(connection_, false),
+                       QStringLiteral("SELECT n FROM revision WHERE id = 1"), {});
+        if (!read.ok() || !read.query().next()) {
+            lastError_ = read.error();
+            return std::nullopt;
+        }
+        return read.query().value(0).toLongLong();
+    });
+}
+
 std::optional<bool> ScoreStore::remove(qint64 id) {
     return withDatabase<bool>([&]() -> std::optional<bool> {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -425,7 +446,7 @@ std::optional<bool> ScoreStore::remove(qint64 id) {
             lastError_ = removal.error();
             return std::nullopt;
         }
-        if (!count(country, score, -1) || !db.commit())
+        if (!count(country, score, -1) || !bumpRevision() || !db.commit())
             return std::nullopt;
         return true;
     });

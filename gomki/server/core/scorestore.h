@@ -62,6 +62,9 @@ public:
     // The same around an entry.
     std::optional<QList<Entry>> aroundEntry(qint64 id, int radius);
     std::optional<qint64> size();
+    // A number that changes with every change to the table, read in one step: what was built
+    // from the table while it stays the same is still right.
+    std::optional<qint64> revision();
 
     // Moderation: removes an entry; false when there is none of that number.
     std::optional<bool> remove(qint64 id);
@@ -77,6 +80,7 @@ private:
     std::optional<qint64> keyAt(qint64 place);
     std::optional<qint64> placesAbove(const QString* country, qint32 score, qint64 rankKey);
     bool count(const QString& country, qint32 score, int delta);
+    bool bumpRevision();
 
     QString connection_;
     QString lastError_;

@@ -91,8 +91,11 @@ Response ScoreServer::answer(const QHttpServerRequest& request) {
     if (path == SubmissionPath)
         return submission(request);
     if (path == u"/") {
-        const auto entries = store_.world(1, TableLength);
-        return entries ? html(200, pages::worldTable(*entries)) : unavailable();
+        const auto body = fromTable(worldPage_, [this]() -> std::optional<QByteArray> {
+            const auto entries = store_.world(1, TableLength);
+            return entries ? std::optional(pages::worldTable(*entries)) : std::nullopt;
+        });
+        return body ? html(200, *body) : unavailable();
     }
     if (path == u"/kraj") {
         const QString country =
@@ -140,6 +143,13 @@ Response ScoreServer::apiAnswer(const QString& path, const QHttpServerRequest& r
             parameter(query, QStringLiteral("count"), TableLength, 1, LongestApiList);
         if (!from || !count)
             return bad(QStringLiteral("from: 1 or more; count: 1 to 1000"));
+        if (*from == 1 && *count == TableLength) {
+            const auto body = fromTable(worldList_, [this]() -> std::optional<QByteArray> {
+                const auto top = store_.world(1, TableLength);
+                return top ? std::optional(api::entries(*top)) : std::nullopt;
+            });
+            return body ? json(200, *body) : apiUnavailable();
+        }
         entries = store_.world(*from, static_cast<int>(*count));
     } else if (path == u"/api/country") {
         const auto count =
@@ -160,11 +170,24 @@ Response ScoreServer::apiAnswer(const QString& path, const QHttpServerRequest& r
     } else {
         return json(404, api::error(QStringLiteral("no such list")));
     }
-    if (!entries) {
-        qWarning("database: %s", qPrintable(store_.lastError()));
-        return json(503, api::error(QStringLiteral("the database does not answer")));
+    return entries ? json(200, api::entries(*entries)) : apiUnavailable();
+}
+
+// The kept answer while the table's revision is the one it was built from, else a new one. The
+// revision is read first: a change made while the answer is built gives a newer revision, so
+// the answer kept under the older one is built again at the next request.
+std::optional<QByteArray>
+ScoreServer::fromTable(Kept& kept, const std::function<std::optional<QByteArray>()>& build) {
+    const auto revision = store_.revision();
+    if (!revision)
+        return std::nullopt;
+    if (kept.revision != *revision) {
+        auto body = build();
+        if (!body)
+            return std::nullopt;
+        kept = {*revision, std::move(*body)};
     }
-    return json(200, api::entries(*entries));
+    return kept.body;
 }
 
 QString ScoreServer::clientAddress(const QHttpServerRequest& request) const {
@@ -175,6 +198,11 @@ QString ScoreServer::clientAddress(const QHttpServerRequest& request) const {
         }
     }
     return request.remoteAddress().toString();
+}
+
+Response ScoreServer::apiUnavailable() {
+    qWarning("database: %s", qPrintable(store_.lastError()));
+    return json(503, api::error(QStringLiteral("the database does not answer")));
 }
 
 Response ScoreServer::unavailable() {

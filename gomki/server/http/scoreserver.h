@@ -10,6 +10,9 @@
 #include <QAbstractHttpServer>
 #include <QByteArray>
 
+#include <functional>
+#include <optional>
+
 class QHttpServerRequest;
 
 namespace gomki::server {
@@ -41,17 +44,29 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
+    // An answer kept with the revision of the table it was built from.
+    struct Kept {
+        qint64 revision = -1;
+        QByteArray body;
+    };
+
     // The answer to a request that passed the connection's limits.
     Response answer(const QHttpServerRequest& request);
     Response submission(const QHttpServerRequest& request);
     Response apiAnswer(const QString& path, const QHttpServerRequest& request);
     Response unavailable();
+    Response apiUnavailable();
+    std::optional<QByteArray> fromTable(Kept& kept,
+                                        const std::function<std::optional<QByteArray>()>& build);
     QString clientAddress(const QHttpServerRequest& request) const;
 
     ScoreStore& store_;
     SubmissionLimit& limit_;
     GuardedTcpServer* tcp_;
     bool behindProxy_ = false;
+    // The most asked answers, the world's first hundred as a page and as a list.
+    Kept worldPage_;
+    Kept worldList_;
 };
 
 } // namespace gomki::server

@@ -396,6 +396,7 @@ void HttpTest::moderationListsAndRemovesEntries() {
     QCOMPARE(get(server->port(), encoded("Spam", "XX", 900)).status, 200);
     const QJsonArray before = entries(server->port(), "/api/world");
     const QString spam = QString::number(before.first().toObject().value("id").toInteger());
+    QVERIFY(get(server->port(), "/").text().contains(QStringLiteral("Spam")));
 
     QString listed;
     QVERIFY(
@@ -411,6 +412,7 @@ void HttpTest::moderationListsAndRemovesEntries() {
                              &removed));
     QVERIFY(removed.contains(QStringLiteral("no entry")));
     QCOMPARE(names(entries(server->port(), "/api/world")), QStringList{"Ala"});
+    QVERIFY(!get(server->port(), "/").text().contains(QStringLiteral("Spam")));
 }
 
 void HttpTest::aDatabaseThatIsDownIsToldAndComesBack() {
@@ -444,6 +446,11 @@ void HttpTest::twoServersOnOneDatabaseShowEachOthersEntries() {
     const auto two = start();
     QVERIFY(one->port() && two->port());
     QCOMPARE(get(one->port(), encoded("Ala", "PL", 300)).status, 200);
+    // Each server has shown its world table before the other's entry comes in.
+    for (const quint16 port : {one->port(), two->port()}) {
+        QVERIFY(get(port, "/").text().contains(QStringLiteral("<td>Ala</td>")));
+        QCOMPARE(names(entries(port, "/api/world")), QStringList{"Ala"});
+    }
     QCOMPARE(get(two->port(), encoded("Bob", "UK", 400)).status, 200);
     // The same record through the other server is the same entry.
     QVERIFY(get(two->port(), encoded("Ala", "PL", 300)).text().contains("był już zapisany"));

@@ -33,6 +33,7 @@ private slots:
     void twoStoresOnOneDatabaseSeeEachOther();
     void schemaIsMadeOnceAndNumbered();
     void removedEntryLeavesItsPlace();
+    void theRevisionChangesWithTheTableOnly();
     void placesAgreeWithTheTableInAnyMix();
     void unreachableDatabaseIsToldAndRecovers();
 
@@ -230,6 +231,24 @@ void StoreTest::removedEntryLeavesItsPlace() {
     QCOMPARE(table->at(1).place, 2);
     // Sent again, a removed record is entered anew.
     QVERIFY(!add("Bob", "PL", 200).alreadyThere);
+}
+
+// Another store on the same database stands for another process: the revision it reads moves
+// with every change the first one makes, and only then.
+void StoreTest::theRevisionChangesWithTheTableOnly() {
+    ScoreStore other(config(), QStringLiteral("other%1").arg(connections_));
+    const auto start = other.revision();
+    QVERIFY2(start, qPrintable(other.lastError()));
+    const qint64 ala = add("Ala", "PL", 300).entry.id;
+    const auto afterEntry = other.revision();
+    QVERIFY(afterEntry && *afterEntry != *start);
+    QVERIFY(add("Ala", "PL", 300).alreadyThere);
+    QCOMPARE(store_->remove(ala + 1), false);
+    QVERIFY(store_->world(1, 100) && store_->size());
+    QCOMPARE(other.revision(), afterEntry);
+    QCOMPARE(other.remove(ala), true);
+    const auto afterRemoval = store_->revision();
+    QVERIFY(afterRemoval && *afterRemoval != *afterEntry);
 }
 
 // Scores over several buckets of the tallies, ties among them, a few countries and removals:
