@@ -113,6 +113,19 @@ wait_for_bonus1_earned() {
     e2e_fail "Bonus1 shows no dark caption after six balls ($earned dark pixels, $unearned before)"
 }
 
+# Types NAME into the score entry window, confirms it with Enter and waits until the store file
+# holds a submission record (a new first place writes one).
+enter_first_place() {
+    sleep 0.5
+    xdotool type --delay 50 "$1"
+    xdotool key Return
+    local _
+    for _ in $(seq 40); do
+        grep -q '^WWWScore=' "$GOMKI_STORE" && return
+        sleep 0.25
+    done
+}
+
 # Sums the byte values of a string.
 byte_sum() {
     local s=$1 i sum=0

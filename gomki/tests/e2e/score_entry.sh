@@ -29,14 +29,7 @@ title=$(e2e_title "$entry")
 [[ $title == 'Gratulacje - Masz "Wpis"' ]] || e2e_fail "the entry window's title is $title"
 title=$(e2e_title "$E2E_WINDOW")
 [[ $title == '"Norvik" - Super Gomki V1.4' ]] || e2e_fail "the main window's title is $title"
-sleep 0.5
-xdotool type --delay 50 Ala
-xdotool key Return
-
-for _ in $(seq 40); do
-    grep -q '^WWWScore=' "$GOMKI_STORE" && break
-    sleep 0.25
-done
+enter_first_place Ala
 grep -qx 'N1=@ByteArray(Ala)' "$GOMKI_STORE" || e2e_fail "N1 is not Ala: $(grep '^N1=' "$GOMKI_STORE")"
 grep -qx 'P1=800' "$GOMKI_STORE" || e2e_fail "P1 is not 800: $(grep '^P1=' "$GOMKI_STORE")"
 grep -qx 'P2=700' "$GOMKI_STORE" || e2e_fail "P2 is not 700: $(grep '^P2=' "$GOMKI_STORE")"

@@ -32,13 +32,7 @@ gomki_origin
 fill_the_board
 timeout 20 xdotool search --sync --onlyvisible --name Gratulacje >/dev/null 2>&1 ||
     e2e_fail "no score entry after the board filled up"
-sleep 0.5
-xdotool type --delay 50 Ala
-xdotool key Return
-for _ in $(seq 40); do
-    grep -q '^WWWScore=' "$GOMKI_STORE" && break
-    sleep 0.25
-done
+enter_first_place Ala
 grep -q '^WWWScore=' "$GOMKI_STORE" || e2e_fail "no submission record was stored"
 
 # "Wyślij wynik w Świat !!!"
