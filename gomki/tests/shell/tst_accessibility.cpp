@@ -73,9 +73,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(nameOf(game.cell(2)),
                                   QStringLiteral("wiersz 1, kolumna 2, żółta kula"), 5000);
 
-        GameRecord position = game.engine->record();
-        position.score = 120;
-        game.engine->restore(position);
+        game.changePosition([](GameRecord& p) { p.score = 120; });
         QCOMPARE(nameOf(game.control("Punkty")), QStringLiteral("Punkty: 120"));
     }
 
@@ -87,9 +85,7 @@ private slots:
         QCOMPARE(descriptionOf(next), QStringLiteral("niedostępny"));
         QVERIFY(accessible(next)->state().disabled);
 
-        GameRecord position = game.engine->record();
-        position.bonuses[BonusState::Super] = 1;
-        game.engine->restore(position);
+        game.changePosition([](GameRecord& p) { p.bonuses[BonusState::Super] = 1; });
         game.form->show();
         game.random.script = {3};
         QTest::mouseClick(game.control("SuperBonus"), Qt::LeftButton);

@@ -22,9 +22,7 @@ private slots:
     // closes it: the close waits its turn, and the stored game holds what the bonus did.
     void closeWaitsForInputHeldBehindASound() {
         Game game;
-        GameRecord position = game.engine->record();
-        position.bonuses[BonusState::RemoveColour] = 1;
-        game.engine->restore(position);
+        game.changePosition([](GameRecord& p) { p.bonuses[BonusState::RemoveColour] = 1; });
         game.sounds.lengths = {{QStringLiteral("soundclickbonus"), 300}};
         game.form->show();
         QTest::mouseClick(game.control("Bonus7"), Qt::LeftButton);

@@ -43,9 +43,7 @@ bool focusDrawsNothing(QWidget* window) {
 
 // The position with the delete bonus (three charges) available and nothing else.
 void giveDeleteBonus(Game& game) {
-    GameRecord position = game.engine->record();
-    position.bonuses[BonusState::Delete] = 3;
-    game.engine->restore(position);
+    game.changePosition([](GameRecord& p) { p.bonuses[BonusState::Delete] = 3; });
 }
 
 } // namespace
@@ -58,9 +56,7 @@ private slots:
     // the bonus column last, once a bonus is available; Shift+Tab goes the other way.
     void tabGoesFromTheBoardRoundTheWindow() {
         Game game;
-        GameRecord position = game.engine->record();
-        position.bonuses[BonusState::NextBalls] = 1;
-        game.engine->restore(position);
+        game.changePosition([](GameRecord& p) { p.bonuses[BonusState::NextBalls] = 1; });
         showActive(game);
         QCOMPARE(focusName(), QStringLiteral("SpeedButton41"));
         QStringList order;
@@ -159,12 +155,12 @@ private slots:
     // the ends, and Home and End go to the first and the last.
     void arrowsGoThroughTheAvailableBonuses() {
         Game game;
-        GameRecord position = game.engine->record();
-        position.bonuses[BonusState::NewColours] = 1;
-        position.bonuses[BonusState::Undo] = 1;
-        position.bonuses[BonusState::Delete] = 3;
-        position.bonuses[BonusState::Super] = 1;
-        game.engine->restore(position);
+        game.changePosition([](GameRecord& p) {
+            p.bonuses[BonusState::NewColours] = 1;
+            p.bonuses[BonusState::Undo] = 1;
+            p.bonuses[BonusState::Delete] = 3;
+            p.bonuses[BonusState::Super] = 1;
+        });
         showActive(game);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(focusName(), QStringLiteral("Bonus2"));

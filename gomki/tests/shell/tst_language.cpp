@@ -187,9 +187,7 @@ private slots:
         QVERIFY(game.cell(41)->isChecked());
         QCOMPARE(next->text(), QString());
         QCOMPARE(game.control<QToolButton>(QStringLiteral("Bonus4"))->text(), QString());
-        GameRecord position = game.engine->record();
-        position.bonuses[BonusState::NextBalls] = 1;
-        game.engine->restore(position);
+        game.changePosition([](GameRecord& p) { p.bonuses[BonusState::NextBalls] = 1; });
         QCOMPARE(next->text(), QStringLiteral("Następne"));
     }
 

@@ -239,10 +239,10 @@ private slots:
 
     void aCompletedLineShowsFlatThenVanishesAndScores() {
         Game game;
-        GameRecord position = game.engine->record();
-        for (int n : {37, 38, 39, 49})
-            position.board[n - 1] = 1; // red, with the red ball of cell 41
-        game.engine->restore(position);
+        game.changePosition([](GameRecord& p) {
+            for (int n : {37, 38, 39, 49})
+                p.board[n - 1] = 1; // red, with the red ball of cell 41
+        });
         // What the line's cells show after each change the window has drawn.
         QList<QList<bool>> flatWithBall;
         connect(game.engine.get(), &Engine::changed, game.form.get(), [&] {
@@ -317,9 +317,7 @@ private slots:
     // once a grant has switched them on; a click spends a bonus.
     void bonusColumnShowsAndSpendsTheBonuses() {
         Game game;
-        GameRecord position = game.engine->record();
-        position.bonuses[BonusState::Super] = 1;
-        game.engine->restore(position);
+        game.changePosition([](GameRecord& p) { p.bonuses[BonusState::Super] = 1; });
         game.form->show();
         auto* triple = game.control<QToolButton>("Bonus4");
         QVERIFY(!triple->isEnabled());

@@ -27,9 +27,7 @@ private:
         TFormWpis wpis{*game.engine, game.form.get()};
 
         Entry() {
-            GameRecord position = game.engine->record();
-            position.score = 800;
-            game.engine->restore(position);
+            game.changePosition([](GameRecord& p) { p.score = 800; });
             game.form->show();
         }
         void endTheGame() { QTest::mouseClick(game.control("BRestart"), Qt::LeftButton); }

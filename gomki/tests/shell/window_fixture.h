@@ -30,6 +30,12 @@ struct Game {
     QToolButton* cell(int n) const {
         return control<QToolButton>(QStringLiteral("SpeedButton%1").arg(n));
     }
+    // Restores the current position as CHANGE leaves it: a bonus, a score, balls.
+    template <class Change> void changePosition(Change change) {
+        gomki::GameRecord position = engine->record();
+        change(position);
+        engine->restore(position);
+    }
 
     gomki::SteadyClock clock;
     ScriptedRandom random;
