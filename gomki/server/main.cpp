@@ -4,13 +4,16 @@
 // gomki-server: serves the world table and takes gomki's submissions; "list" and "remove"
 // moderate the table.
 
-#include "scoreserver.h"
+#include "scorestore.h"
+#include "serverthreads.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QSocketNotifier>
+#include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #ifdef __GLIBC__
@@ -54,7 +57,7 @@ std::optional<int> number(const QCommandLineParser& options, const QString& name
     return value;
 }
 
-int serve(const QCommandLineParser& options, ScoreStore& store) {
+int serve(const QCommandLineParser& options, const DatabaseConfig& config, ScoreStore& store) {
     const QHostAddress address(options.value(QStringLiteral("listen")));
     if (address.isNull())
         return fail(QStringLiteral("--listen: not an address: ") +
@@ -64,7 +67,8 @@ int serve(const QCommandLineParser& options, ScoreStore& store) {
     const auto connections = number(options, QStringLiteral("max-connections"), 1, 100000);
     const auto requestSeconds = number(options, QStringLiteral("request-timeout"), 1, 3600);
     const auto idleSeconds = number(options, QStringLiteral("idle-timeout"), 1, 3600);
-    if (!port || !perMinute || !connections || !requestSeconds || !idleSeconds)
+    const auto threads = number(options, QStringLiteral("threads"), 1, 256);
+    if (!port || !perMinute || !connections || !requestSeconds || !idleSeconds || !threads)
         return fail(QStringLiteral("a number option is out of its range (see --help)"));
 
     // Open it now, so that a database that cannot be used is told at once.
@@ -72,11 +76,13 @@ int serve(const QCommandLineParser& options, ScoreStore& store) {
         std::fprintf(stderr, "gomki-server: the database does not answer yet: %s\n",
                      qPrintable(store.lastError()));
     SubmissionLimit limit(*perMinute);
-    ScoreServer server(store, limit,
+    ServerThreads server(
+        ServerSettings{config, *threads,
                        ConnectionLimits{*connections, ConnectionLimits{}.requestBytes,
-                                        *requestSeconds, *idleSeconds});
-    server.setBehindProxy(options.isSet(QStringLiteral("behind-proxy")));
-    const quint16 bound = server.listenOn(address, static_cast<quint16>(*port));
+                                        *requestSeconds, *idleSeconds},
+                       options.isSet(QStringLiteral("behind-proxy"))},
+        limit);
+    const quint16 bound = server.listen(address, static_cast<quint16>(*port));
     if (bound == 0)
         return fail(
             QStringLiteral("cannot listen on %1 port %2").arg(address.toString()).arg(*port));
@@ -171,6 +177,9 @@ int main(int argc, char** argv) {
         {QStringLiteral("idle-timeout"),
          QStringLiteral("Seconds a kept-alive connection may wait for its next request."),
          QStringLiteral("s"), QString::number(ConnectionLimits{}.idleSeconds)},
+        {QStringLiteral("threads"),
+         QStringLiteral("Threads that answer requests, each with its own database connection."),
+         QStringLiteral("n"), QString::number(std::max(QThread::idealThreadCount(), 2))},
         {QStringLiteral("behind-proxy"),
          QStringLiteral("Count submissions by the address a reverse proxy puts last in "
                         "X-Forwarded-For; only for a server that nothing but the proxy reaches.")},
@@ -200,7 +209,7 @@ int main(int argc, char** argv) {
 
     if (command == u"serve" && arguments.isEmpty()) {
         quitOnSignals(app);
-        return serve(options, store);
+        return serve(options, config, store);
     }
     if (command == u"list" && arguments.isEmpty())
         return list(options, store);

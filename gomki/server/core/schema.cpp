@@ -109,4 +109,12 @@ bool migrate(QSqlDatabase& db) {
     return false;
 }
 
+QString nextEntryId(const QSqlDatabase& db) {
+    // PostgreSQL names the sequence of an identity column after the table and the column. SQLite
+    // keeps the highest id ever given, which an insert of a higher id moves on.
+    return isPostgreSQL(db) ? QStringLiteral("SELECT nextval('entry_id_seq') AS id")
+                            : QStringLiteral("SELECT COALESCE(MAX(seq), 0) + 1 AS id FROM "
+                                             "sqlite_sequence WHERE name = 'entry'");
+}
+
 } // namespace gomki::server

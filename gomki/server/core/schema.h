@@ -15,4 +15,7 @@ int schemaVersion();
 // created whole. False when a statement fails; nothing is changed then.
 bool migrate(QSqlDatabase& db);
 
+// A query that gives, as id, the id of the next entry: the one the key column would give it.
+QString nextEntryId(const QSqlDatabase& db);
+
 } // namespace gomki::server

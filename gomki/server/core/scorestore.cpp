@@ -3,6 +3,8 @@
 
 #include "scorestore.h"
 
+#include "schema.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -126,49 +128,72 @@ std::optional<Result> ScoreStore::withDatabase(const std::function<std::optional
     return std::nullopt;
 }
 
-std::optional<Recorded> ScoreStore::record(const Submission& submission, const QDateTime& now) {
+// The revision is bumped last, as the row stays locked till the commit and every write needs it.
+std::optional<Recorded> ScoreStore::record(const Submission& submission, const QDateTime& now,
+                                           int radius) {
     return withDatabase<Recorded>([&]() -> std::optional<Recorded> {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
         if (!db.transaction())
             return std::nullopt;
         const QVariantList key{submission.name, submission.country, submission.score};
-        Statement insert(prepared_, db,
-                         QStringLiteral("INSERT INTO entry (name, country, score, entered, "
-                                        "rank_key) VALUES (?, ?, ?, ?, 0) ON CONFLICT DO NOTHING"),
-                         key + QVariantList{now.toSecsSinceEpoch()});
-        if (!insert.ok()) {
-            lastError_ = insert.error();
-            return std::nullopt;
-        }
-        const bool added = insert.query().numRowsAffected() == 1;
-        Statement found(prepared_, db,
-                        QStringLiteral("SELECT ") + Columns +
-                            QStringLiteral(" FROM entry WHERE name = ? AND country = ? AND "
-                                           "score = ?"),
-                        key);
-        if (!found.ok() || !found.query().next()) {
-            lastError_ = found.error();
-            return std::nullopt;
-        }
-        Recorded recorded{entryAt(found.query(), 0), 0, !added};
-        qint64 rank = found.query().value(5).toLongLong();
-        if (added) {
-            rank = rankKey(submission.score, recorded.entry.id);
-            Statement update(prepared_, db,
-                             QStringLiteral("UPDATE entry SET rank_key = ? WHERE id = ?"),
-                             {rank, recorded.entry.id});
-            if (!update.ok() || !count(submission.country, submission.score, 1) ||
-                !bumpRevision()) {
-                lastError_ += update.error();
+        Recorded recorded;
+        qint64 rank = 0;
+        {
+            // The id is taken in the statement itself, so that the rank key, which needs it, is
+            // written with the entry.
+            Statement insert(
+                prepared_, db,
+                QStringLiteral("INSERT INTO entry (id, name, country, score, entered, "
+                               "rank_key) SELECT next.id, ?, ?, ?, ?, ? - next.id "
+                               "FROM (") +
+                    nextEntryId(db) +
+                    QStringLiteral(") AS next WHERE true ON CONFLICT DO NOTHING "
+                                   "RETURNING id"),
+                key + QVariantList{now.toSecsSinceEpoch(), rankKey(submission.score, 0)});
+            if (!insert.ok()) {
+                lastError_ = insert.error();
                 return std::nullopt;
             }
+            if (insert.query().next()) {
+                recorded.entry = {insert.query().value(0).toLongLong(),
+                                  0,
+                                  submission.name,
+                                  submission.country,
+                                  submission.score,
+                                  QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch(), Qt::UTC)};
+                rank = rankKey(submission.score, recorded.entry.id);
+            }
         }
-        const auto world = placesAbove(nullptr, submission.score, rank);
-        const auto country = placesAbove(&submission.country, submission.score, rank);
-        if (!world || !country || !db.commit())
+        if (recorded.entry.id != 0) {
+            if (!count(submission.country, submission.score, 1))
+                return std::nullopt;
+        } else {
+            Statement found(prepared_, db,
+                            QStringLiteral("SELECT ") + Columns +
+                                QStringLiteral(" FROM entry WHERE name = ? AND country = ? AND "
+                                               "score = ?"),
+                            key);
+            if (!found.ok() || !found.query().next()) {
+                lastError_ = found.error();
+                return std::nullopt;
+            }
+            recorded.entry = entryAt(found.query(), 0);
+            recorded.alreadyThere = true;
+            rank = found.query().value(5).toLongLong();
+        }
+        const auto above = placesAbove(submission.country, submission.score, rank);
+        if (!above)
             return std::nullopt;
-        recorded.entry.place = *world + 1;
-        recorded.countryPlace = *country + 1;
+        recorded.entry.place = above->first + 1;
+        recorded.countryPlace = above->second + 1;
+        if (radius > 0) {
+            auto around = this->around(rank, recorded.entry.place, radius);
+            if (!around)
+                return std::nullopt;
+            recorded.around = std::move(*around);
+        }
+        if ((!recorded.alreadyThere && !bumpRevision()) || !db.commit())
+            return std::nullopt;
         return recorded;
     });
 }
@@ -211,33 +236,29 @@ bool ScoreStore::bumpRevision() {
     return bump.ok();
 }
 
-// The entries above one in the world (country null) or in its country: those of the higher
-// buckets, of the higher scores in its bucket, and of its score entered before it.
-std::optional<qint64> ScoreStore::placesAbove(const QString* country, qint32 score, qint64 key) {
+// The entries above one: those of the higher buckets, of the higher scores in its bucket, and of
+// its score entered before it; in the world and in its country.
+std::optional<std::pair<qint64, qint64>> ScoreStore::placesAbove(const QString& country,
+                                                                 qint32 score, qint64 key) {
     const qint32 bucket = score >> BucketBits;
     const qint32 bucketEnd = (bucket + 1) << BucketBits;
-    QString sql;
-    QVariantList values;
-    if (country) {
-        sql = QStringLiteral(
-            "SELECT CAST((SELECT COALESCE(SUM(n), 0) FROM country_bucket WHERE country = ? AND "
-            "bucket > ?) + (SELECT COALESCE(SUM(n), 0) FROM country_tally WHERE country = ? AND "
-            "score > ? AND score < ?) + (SELECT COUNT(*) FROM entry WHERE country = ? AND "
-            "rank_key > ? AND rank_key < ?) AS BIGINT)");
-        values = {*country, bucket, *country, score, bucketEnd, *country, key, keyCeiling(score)};
-    } else {
-        sql = QStringLiteral(
+    Statement above(
+        prepared_, QSqlDatabase::database(connection_, false),
+        QStringLiteral(
             "SELECT CAST((SELECT COALESCE(SUM(n), 0) FROM score_bucket WHERE bucket > ?) + "
             "(SELECT COALESCE(SUM(n), 0) FROM score_tally WHERE score > ? AND score < ?) + "
-            "(SELECT COUNT(*) FROM entry WHERE rank_key > ? AND rank_key < ?) AS BIGINT)");
-        values = {bucket, score, bucketEnd, key, keyCeiling(score)};
-    }
-    Statement above(prepared_, QSqlDatabase::database(connection_, false), sql, values);
+            "(SELECT COUNT(*) FROM entry WHERE rank_key > ? AND rank_key < ?) AS BIGINT), "
+            "CAST((SELECT COALESCE(SUM(n), 0) FROM country_bucket WHERE country = ? AND "
+            "bucket > ?) + (SELECT COALESCE(SUM(n), 0) FROM country_tally WHERE country = ? AND "
+            "score > ? AND score < ?) + (SELECT COUNT(*) FROM entry WHERE country = ? AND "
+            "rank_key > ? AND rank_key < ?) AS BIGINT)"),
+        {bucket, score, bucketEnd, key, keyCeiling(score), country, bucket, country, score,
+         bucketEnd, country, key, keyCeiling(score)});
     if (!above.ok() || !above.query().next()) {
         lastError_ = above.error();
         return std::nullopt;
     }
-    return above.query().value(0).toLongLong();
+    return std::pair(above.query().value(0).toLongLong(), above.query().value(1).toLongLong());
 }
 
 // The rank key of the entry at a place of the world table, NoEntry past its end: the buckets
@@ -343,9 +364,11 @@ std::optional<QList<Entry>> ScoreStore::aroundEntry(qint64 id, int radius) {
     return withDatabase<QList<Entry>>([&]() -> std::optional<QList<Entry>> {
         qint64 key = 0;
         qint32 score = 0;
+        QString country;
         {
             Statement at(prepared_, QSqlDatabase::database(connection_, false),
-                         QStringLiteral("SELECT rank_key, score FROM entry WHERE id = ?"), {id});
+                         QStringLiteral("SELECT rank_key, score, country FROM entry WHERE id = ?"),
+                         {id});
             if (!at.ok()) {
                 lastError_ = at.error();
                 return std::nullopt;
@@ -354,11 +377,12 @@ std::optional<QList<Entry>> ScoreStore::aroundEntry(qint64 id, int radius) {
                 return QList<Entry>();
             key = at.query().value(0).toLongLong();
             score = at.query().value(1).toInt();
+            country = at.query().value(2).toString();
         }
-        const auto above = placesAbove(nullptr, score, key);
+        const auto above = placesAbove(country, score, key);
         if (!above)
             return std::nullopt;
-        return around(key, *above + 1, radius);
+        return around(key, above->first + 1, radius);
     });
 }
 

@@ -28,12 +28,13 @@ struct Entry {
     QDateTime entered;
 };
 
-// What a submission did: its entry with its place in the world, its place in its country, and
-// whether the same record had been entered before.
+// What a submission did: its entry with its place in the world, its place in its country,
+// whether the same record had been entered before, and the world table around the entry.
 struct Recorded {
     Entry entry;
     qint64 countryPlace = 0;
     bool alreadyThere = false;
+    QList<Entry> around;
 };
 
 // The world table kept in a database. Higher scores come first; an equal score goes below the
@@ -51,7 +52,9 @@ public:
     ScoreStore& operator=(const ScoreStore&) = delete;
 
     // Enters a record, once: the same name, country and score sent again is the same entry.
-    std::optional<Recorded> record(const Submission& submission, const QDateTime& now);
+    // With a radius, the table around it reaches that many places above and below it.
+    std::optional<Recorded> record(const Submission& submission, const QDateTime& now,
+                                   int radius = 0);
 
     // count entries of the world table from the place first on.
     std::optional<QList<Entry>> world(qint64 first, int count);
@@ -78,7 +81,9 @@ private:
     std::optional<QList<Entry>> around(qint64 rankKey, qint64 place, int radius);
     static constexpr qint64 NoEntry = -1;
     std::optional<qint64> keyAt(qint64 place);
-    std::optional<qint64> placesAbove(const QString* country, qint32 score, qint64 rankKey);
+    // The entries above one in the world and in its country.
+    std::optional<std::pair<qint64, qint64>> placesAbove(const QString& country, qint32 score,
+                                                         qint64 rankKey);
     bool count(const QString& country, qint32 score, int delta);
     bool bumpRevision();
 

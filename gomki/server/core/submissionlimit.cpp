@@ -15,6 +15,7 @@ constexpr auto Window = std::chrono::minutes(1);
 bool SubmissionLimit::admit(const QString& address, Clock::time_point now) {
     if (perMinute_ <= 0)
         return true;
+    const QMutexLocker lock(&mutex_);
     if (recent_.size() > sweepAt_) {
         forgetIdle(now);
         // Addresses still counted wait till the table has doubled, so sweeps stay rare.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMutex>
 #include <QString>
 
 #include <chrono>
@@ -11,8 +12,8 @@
 
 namespace gomki::server {
 
-// How many submissions one address may make in a minute. Counted in this process only: behind
-// several processes an address gets the limit from each.
+// How many submissions one address may make in a minute. Counted in this process only, by all its
+// threads together: behind several processes an address gets the limit from each.
 class SubmissionLimit {
 public:
     using Clock = std::chrono::steady_clock;
@@ -32,6 +33,7 @@ private:
     static constexpr qsizetype AddressesKept = 4096;
 
     int perMinute_;
+    QMutex mutex_;
     qsizetype sweepAt_ = AddressesKept;
     QHash<QString, std::deque<Clock::time_point>> recent_;
 };

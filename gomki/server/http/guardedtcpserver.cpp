@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace gomki::server {
 
 namespace {
@@ -73,28 +75,48 @@ private:
 
 } // namespace
 
-GuardedTcpServer::GuardedTcpServer(const ConnectionLimits& limits, QObject* parent)
-    : QTcpServer(parent), limits_(limits) {}
+GuardedTcpServer::GuardedTcpServer(const ConnectionLimits& limits, std::atomic<int>& open,
+                                   QObject* parent)
+    : QTcpServer(parent), limits_(limits), open_(open) {}
+
+bool GuardedTcpServer::shareListeningSocket(qintptr listening) {
+    const int copy = dup(static_cast<int>(listening));
+    if (copy < 0)
+        return false;
+    if (!setSocketDescriptor(copy)) {
+        ::close(copy);
+        return false;
+    }
+    pauseAccepting();
+    return true;
+}
 
 void GuardedTcpServer::requestDone(QTcpSocket* socket) {
     if (QObject* guard = guards_.value(socket))
         static_cast<ConnectionGuard*>(guard)->idle();
 }
 
-void GuardedTcpServer::incomingConnection(qintptr handle) {
+QTcpSocket* GuardedTcpServer::nextPendingConnection() {
+    QTcpSocket* next = QTcpServer::nextPendingConnection();
+    pauseAccepting();
+    return next;
+}
+
+void GuardedTcpServer::take(qintptr handle) {
     auto* socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(handle)) {
         delete socket;
+        ::close(static_cast<int>(handle));
         return;
     }
-    if (open_ >= limits_.connections) {
+    if (open_.fetch_add(1) >= limits_.connections) {
+        --open_;
         socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n"
                       "Connection: close\r\n\r\n");
         socket->disconnectFromHost();
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         return;
     }
-    ++open_;
     guards_.insert(socket, new ConnectionGuard(socket, limits_));
     connect(socket, &QObject::destroyed, this, [this, socket] {
         --open_;

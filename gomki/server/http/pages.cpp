@@ -84,7 +84,7 @@ QByteArray countryTable(const QString& country, const QList<Entry>& entries) {
                 table(entries) + BackToTheWorld);
 }
 
-QByteArray recorded(const Recorded& recorded, const QList<Entry>& around) {
+QByteArray recorded(const Recorded& recorded) {
     const Entry& entry = recorded.entry;
     const QString what =
         recorded.alreadyThere
@@ -96,8 +96,8 @@ QByteArray recorded(const Recorded& recorded, const QList<Entry>& around) {
                        "Miejsce w kraju %2: <strong>%3</strong>.</p>\n")
             .arg(QString::number(entry.place), countryLink(entry.country),
                  QString::number(recorded.countryPlace)) +
-        QStringLiteral("<h2>Tabela świata wokół twojego miejsca</h2>\n") + table(around, entry.id) +
-        BackToTheWorld;
+        QStringLiteral("<h2>Tabela świata wokół twojego miejsca</h2>\n") +
+        table(recorded.around, entry.id) + BackToTheWorld;
     return page(recorded.alreadyThere ? QStringLiteral("Wynik był już w tabeli")
                                       : QStringLiteral("Wynik zapisany"),
                 body);

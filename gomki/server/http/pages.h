@@ -17,7 +17,7 @@ namespace gomki::server::pages {
 QByteArray worldTable(const QList<Entry>& entries);
 QByteArray countryTable(const QString& country, const QList<Entry>& entries);
 // The answer to a submission: recorded (or there already), the places, the table around it.
-QByteArray recorded(const Recorded& recorded, const QList<Entry>& around);
+QByteArray recorded(const Recorded& recorded);
 QByteArray refused(RecordFault fault);
 // A page with a title and one sentence, for the other answers.
 QByteArray message(const QString& title, const QString& text);

@@ -49,15 +49,16 @@ std::optional<qint64> parameter(const QUrlQuery& query, const QString& name, qin
 } // namespace
 
 ScoreServer::ScoreServer(ScoreStore& store, SubmissionLimit& limit,
-                         const ConnectionLimits& connections, QObject* parent)
+                         const ConnectionLimits& connections, std::atomic<int>& openConnections,
+                         QObject* parent)
     : QAbstractHttpServer(parent), store_(store), limit_(limit),
-      tcp_(new GuardedTcpServer(connections, this)) {}
+      tcp_(new GuardedTcpServer(connections, openConnections, this)) {}
 
-quint16 ScoreServer::listenOn(const QHostAddress& address, quint16 port) {
-    if (!tcp_->listen(address, port))
-        return 0;
+bool ScoreServer::serve(qintptr listening) {
+    if (!tcp_->shareListeningSocket(listening))
+        return false;
     bind(tcp_);
-    return tcp_->serverPort();
+    return true;
 }
 
 bool ScoreServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -124,13 +125,10 @@ Response ScoreServer::submission(const QHttpServerRequest& request) {
     if (const auto* fault = std::get_if<RecordFault>(&read))
         return html(400, pages::refused(*fault));
     const auto recorded =
-        store_.record(std::get<Submission>(read), QDateTime::currentDateTimeUtc());
+        store_.record(std::get<Submission>(read), QDateTime::currentDateTimeUtc(), AroundRadius);
     if (!recorded)
         return unavailable();
-    const auto around = store_.aroundEntry(recorded->entry.id, AroundRadius);
-    if (!around)
-        return unavailable();
-    return html(200, pages::recorded(*recorded, *around));
+    return html(200, pages::recorded(*recorded));
 }
 
 Response ScoreServer::apiAnswer(const QString& path, const QHttpServerRequest& request) {

@@ -25,19 +25,22 @@ struct Response {
 };
 
 // The score server's HTTP side: the submission form, the pages and the JSON API, answered from
-// the store. Requests are taken one at a time on the thread of the event loop.
+// the store. One server runs in each of the server's threads, with a store of its own, and takes
+// its requests one at a time.
 class ScoreServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
     ScoreServer(ScoreStore& store, SubmissionLimit& limit, const ConnectionLimits& connections,
-                QObject* parent = nullptr);
+                std::atomic<int>& openConnections, QObject* parent = nullptr);
 
     // Behind a reverse proxy every request comes from the proxy's address; the player's address
     // is then the last one the proxy added to X-Forwarded-For.
     void setBehindProxy(bool behind) { behindProxy_ = behind; }
 
-    // Listens on the address and port (0: any free one); the port, or 0 when it cannot.
-    quint16 listenOn(const QHostAddress& address, quint16 port);
+    // Takes its connections from the thread that accepts them on this listening socket.
+    bool serve(qintptr listening);
+    // A connection accepted for this server.
+    void take(qintptr connection) { tcp_->take(connection); }
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

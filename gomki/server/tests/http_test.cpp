@@ -44,6 +44,7 @@ private slots:
     void moderationListsAndRemovesEntries();
     void aDatabaseThatIsDownIsToldAndComesBack();
     void twoServersOnOneDatabaseShowEachOthersEntries();
+    void submissionsAtOnceOnManyConnections();
     void theServerRefusesToRunAsRoot();
 
 private:
@@ -459,6 +460,55 @@ void HttpTest::twoServersOnOneDatabaseShowEachOthersEntries() {
         const QString page = get(port, "/").text();
         QVERIFY(page.contains(QStringLiteral("<td>Ala</td>")) &&
                 page.contains(QStringLiteral("<td>Bob</td>")));
+    }
+}
+
+// Connections are served by several threads, each with its own database connection and its
+// own kept world page: submissions sent at once all land, and every thread shows the new table.
+void HttpTest::submissionsAtOnceOnManyConnections() {
+    const auto server = start({"--threads", "3", "--submissions-per-minute", "0"});
+    QVERIFY(server->port());
+    constexpr int Connections = 8;
+    constexpr int Rounds = 4;
+    QList<std::shared_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < Connections; ++i) {
+        sockets << std::make_shared<QTcpSocket>();
+        sockets.last()->connectToHost(QStringLiteral("127.0.0.1"), server->port());
+        QVERIFY(sockets.last()->waitForConnected(5000));
+        // Each thread keeps the world page before the submissions come.
+        sockets.last()->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QCOMPARE(readReply(*sockets.last()).status, 200);
+    }
+    QStringList sent;
+    for (int round = 0; round < Rounds; ++round) {
+        for (int i = 0; i < Connections; ++i) {
+            const QString name = QStringLiteral("P%1-%2").arg(i).arg(round);
+            // Few scores, so that many entries tie.
+            const QByteArray target =
+                encoded(name, QStringLiteral("K%1").arg(i % 2), (i + round) % 3);
+            sockets[i]->write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+            sent << name;
+        }
+        for (const auto& socket : sockets)
+            QCOMPARE(readReply(*socket).status, 200);
+    }
+    const QJsonArray world = entries(server->port(), "/api/world");
+    QCOMPARE(world.size(), sent.size());
+    QStringList got = names(world);
+    got.sort();
+    sent.sort();
+    QCOMPARE(got, sent);
+    for (qsizetype i = 0; i < world.size(); ++i) {
+        const QJsonObject entry = world[i].toObject();
+        QCOMPARE(entry.value(QStringLiteral("place")).toInteger(), i + 1);
+        if (i > 0)
+            QVERIFY(entry.value(QStringLiteral("score")).toInteger() <=
+                    world[i - 1].toObject().value(QStringLiteral("score")).toInteger());
+    }
+    const QString last = world.last().toObject().value(QStringLiteral("name")).toString();
+    for (const auto& socket : sockets) {
+        socket->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QVERIFY(readReply(*socket).text().contains(QStringLiteral("<td>%1</td>").arg(last)));
     }
 }
 

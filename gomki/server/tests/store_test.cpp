@@ -175,11 +175,20 @@ void StoreTest::entriesAroundAPlace() {
     }
     if (place <= ids.size()) {
         const auto byEntry = store_->aroundEntry(ids[place - 1], radius);
-        QVERIFY(byEntry);
-        QCOMPARE(byEntry->size(), byPlace->size());
-        for (qsizetype i = 0; i < byEntry->size(); ++i) {
-            QCOMPARE(byEntry->at(i).place, byPlace->at(i).place);
-            QCOMPARE(byEntry->at(i).id, byPlace->at(i).id);
+        // A submission gets the same table around its entry.
+        const auto again = store_->record(
+            {QStringLiteral("N%1").arg(place - 1), "PL", 1000 - (place - 1) / 2 * 10}, now_,
+            radius);
+        QVERIFY(byEntry && again);
+        QList<QList<Entry>> lists{*byEntry};
+        if (radius > 0)
+            lists << again->around;
+        for (const QList<Entry>& list : lists) {
+            QCOMPARE(list.size(), byPlace->size());
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                QCOMPARE(list.at(i).place, byPlace->at(i).place);
+                QCOMPARE(list.at(i).id, byPlace->at(i).id);
+            }
         }
     }
 }
