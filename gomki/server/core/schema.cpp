@@ -22,6 +22,10 @@ namespace {
 // the world and for each country, so that a place is a sum over a few rows, however many
 // entries stand above it.
 //
+// The slices count the entries of each 32 scores, between the buckets and the tallies, so that a
+// place sums at most 31 slices and 31 tallies beside the buckets above it; they are made from the
+// tallies of a table kept before them.
+//
 // The revision counts the changes to the table: every write that changes it bumps the one row in
 // its own transaction, so that a process can keep a page while the revision stays the same.
 const QList<QStringList> migrations = {
@@ -46,6 +50,15 @@ const QList<QStringList> migrations = {
     {
         QStringLiteral("CREATE TABLE revision (id INTEGER PRIMARY KEY, n BIGINT NOT NULL)"),
         QStringLiteral("INSERT INTO revision (id, n) VALUES (1, 0)"),
+    },
+    {
+        QStringLiteral("CREATE TABLE score_slice (slice INTEGER PRIMARY KEY, n BIGINT NOT NULL)"),
+        QStringLiteral("CREATE TABLE country_slice (country TEXT NOT NULL, slice INTEGER NOT NULL,"
+                       " n BIGINT NOT NULL, PRIMARY KEY (country, slice))"),
+        QStringLiteral("INSERT INTO score_slice (slice, n) SELECT score / 32, SUM(n) FROM "
+                       "score_tally GROUP BY score / 32"),
+        QStringLiteral("INSERT INTO country_slice (country, slice, n) SELECT country, score / 32, "
+                       "SUM(n) FROM country_tally GROUP BY country, score / 32"),
     },
 };
 

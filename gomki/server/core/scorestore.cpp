@@ -17,7 +17,9 @@ namespace gomki::server {
 namespace {
 
 constexpr qint64 IdSpan = qint64{1} << 31;
+// A bucket holds 1024 scores, a slice 32: the tables hold these sizes too.
 constexpr int BucketBits = 10;
+constexpr int SliceBits = 5;
 // Places down to this one, a page of the world table, are found in the index of the table
 // rather than from the tallies.
 constexpr qint64 NearTheTop = 100;
@@ -133,7 +135,7 @@ std::optional<Recorded> ScoreStore::record(const Submission& submission, const Q
                                            int radius) {
     return withDatabase<Recorded>([&]() -> std::optional<Recorded> {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
-        if (!db.transaction())
+        if (!beginWrite(db))
             return std::nullopt;
         const QVariantList key{submission.name, submission.country, submission.score};
         Recorded recorded;
@@ -198,14 +200,19 @@ std::optional<Recorded> ScoreStore::record(const Submission& submission, const Q
     });
 }
 
-// The tallies of the score and its bucket, in the world and in the country, change by delta.
+// The tallies of the score, its slice and its bucket, in the world and in the country, change by
+// delta.
 bool ScoreStore::count(const QString& country, qint32 score, int delta) {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     const qint32 bucket = score >> BucketBits;
+    const qint32 slice = score >> SliceBits;
     const QList<std::pair<QString, QVariantList>> changes = {
         {QStringLiteral("INSERT INTO score_tally (score, n) VALUES (?, ?) ON CONFLICT (score) "
                         "DO UPDATE SET n = score_tally.n + excluded.n"),
          {score, delta}},
+        {QStringLiteral("INSERT INTO score_slice (slice, n) VALUES (?, ?) ON CONFLICT (slice) "
+                        "DO UPDATE SET n = score_slice.n + excluded.n"),
+         {slice, delta}},
         {QStringLiteral("INSERT INTO score_bucket (bucket, n) VALUES (?, ?) ON CONFLICT (bucket) "
                         "DO UPDATE SET n = score_bucket.n + excluded.n"),
          {bucket, delta}},
@@ -213,6 +220,10 @@ bool ScoreStore::count(const QString& country, qint32 score, int delta) {
                         "ON CONFLICT (country, score) DO UPDATE SET n = country_tally.n + "
                         "excluded.n"),
          {country, score, delta}},
+        {QStringLiteral("INSERT INTO country_slice (country, slice, n) VALUES (?, ?, ?) "
+                        "ON CONFLICT (country, slice) DO UPDATE SET n = country_slice.n + "
+                        "excluded.n"),
+         {country, slice, delta}},
         {QStringLiteral("INSERT INTO country_bucket (country, bucket, n) VALUES (?, ?, ?) "
                         "ON CONFLICT (country, bucket) DO UPDATE SET n = country_bucket.n + "
                         "excluded.n"),
@@ -228,6 +239,22 @@ bool ScoreStore::count(const QString& country, qint32 score, int delta) {
     return true;
 }
 
+// The statements of a write find their rows by keys and short ranges of them: on PostgreSQL one
+// plan made for any values serves them all, where planning each run for its values, as the pages
+// want, would take longer than the run.
+bool ScoreStore::beginWrite(QSqlDatabase& db) {
+    if (!db.transaction())
+        return false;
+    if (db.driverName() != u"QPSQL")
+        return true;
+    QSqlQuery generic(db);
+    if (!generic.exec(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan"))) {
+        lastError_ = generic.lastError().text();
+        return false;
+    }
+    return true;
+}
+
 bool ScoreStore::bumpRevision() {
     Statement bump(prepared_, QSqlDatabase::database(connection_, false),
                    QStringLiteral("UPDATE revision SET n = n + 1 WHERE id = 1"), {});
@@ -236,24 +263,30 @@ bool ScoreStore::bumpRevision() {
     return bump.ok();
 }
 
-// The entries above one: those of the higher buckets, of the higher scores in its bucket, and of
-// its score entered before it; in the world and in its country.
+// The entries above one: those of the higher buckets, of the higher slices in its bucket, of the
+// higher scores in its slice, and of its score entered before it; in the world and in its
+// country.
 std::optional<std::pair<qint64, qint64>> ScoreStore::placesAbove(const QString& country,
                                                                  qint32 score, qint64 key) {
     const qint32 bucket = score >> BucketBits;
-    const qint32 bucketEnd = (bucket + 1) << BucketBits;
+    const qint32 slice = score >> SliceBits;
+    // The ends of the slices of the bucket and of the scores of the slice.
+    const qint32 slicesEnd = (bucket + 1) << (BucketBits - SliceBits);
+    const qint32 scoresEnd = (slice + 1) << SliceBits;
     Statement above(
         prepared_, QSqlDatabase::database(connection_, false),
         QStringLiteral(
             "SELECT CAST((SELECT COALESCE(SUM(n), 0) FROM score_bucket WHERE bucket > ?) + "
+            "(SELECT COALESCE(SUM(n), 0) FROM score_slice WHERE slice > ? AND slice < ?) + "
             "(SELECT COALESCE(SUM(n), 0) FROM score_tally WHERE score > ? AND score < ?) + "
             "(SELECT COUNT(*) FROM entry WHERE rank_key > ? AND rank_key < ?) AS BIGINT), "
             "CAST((SELECT COALESCE(SUM(n), 0) FROM country_bucket WHERE country = ? AND "
-            "bucket > ?) + (SELECT COALESCE(SUM(n), 0) FROM country_tally WHERE country = ? AND "
-            "score > ? AND score < ?) + (SELECT COUNT(*) FROM entry WHERE country = ? AND "
-            "rank_key > ? AND rank_key < ?) AS BIGINT)"),
-        {bucket, score, bucketEnd, key, keyCeiling(score), country, bucket, country, score,
-         bucketEnd, country, key, keyCeiling(score)});
+            "bucket > ?) + (SELECT COALESCE(SUM(n), 0) FROM country_slice WHERE country = ? AND "
+            "slice > ? AND slice < ?) + (SELECT COALESCE(SUM(n), 0) FROM country_tally WHERE "
+            "country = ? AND score > ? AND score < ?) + (SELECT COUNT(*) FROM entry WHERE "
+            "country = ? AND rank_key > ? AND rank_key < ?) AS BIGINT)"),
+        {bucket, slice, slicesEnd, score, scoresEnd, key, keyCeiling(score), country, bucket,
+         country, slice, slicesEnd, country, score, scoresEnd, country, key, keyCeiling(score)});
     if (!above.ok() || !above.query().next()) {
         lastError_ = above.error();
         return std::nullopt;
@@ -261,8 +294,8 @@ std::optional<std::pair<qint64, qint64>> ScoreStore::placesAbove(const QString& 
     return std::pair(above.query().value(0).toLongLong(), above.query().value(1).toLongLong());
 }
 
-// The rank key of the entry at a place of the world table, NoEntry past its end: the buckets
-// and then the tallies are walked down to the score that holds the place.
+// The rank key of the entry at a place of the world table, NoEntry past its end: the buckets,
+// the slices and then the tallies are walked down to the score that holds the place.
 std::optional<qint64> ScoreStore::keyAt(qint64 place) {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     qint64 remaining = std::max<qint64>(place, 1);
@@ -289,10 +322,17 @@ std::optional<qint64> ScoreStore::keyAt(qint64 place) {
                                  {});
         if (!bucket || *bucket == NoEntry)
             return bucket;
+        const int sliceBitsOfBucket = BucketBits - SliceBits;
+        const auto slice =
+            walk(QStringLiteral("SELECT slice, n FROM score_slice WHERE slice >= ? AND "
+                                "slice < ? AND n > 0 ORDER BY slice DESC"),
+                 {*bucket << sliceBitsOfBucket, (*bucket + 1) << sliceBitsOfBucket});
+        if (!slice || *slice == NoEntry)
+            return slice;
         const auto score =
             walk(QStringLiteral("SELECT score, n FROM score_tally WHERE score >= ? AND "
                                 "score < ? AND n > 0 ORDER BY score DESC"),
-                 {*bucket << BucketBits, (*bucket + 1) << BucketBits});
+                 {*slice << SliceBits, (*slice + 1) << SliceBits});
         if (!score || *score == NoEntry)
             return score;
         ceiling = keyCeiling(static_cast<qint32>(*score));
@@ -449,7 +489,7 @@ std::optional<qint64> ScoreStore::revision() {
 std::optional<bool> ScoreStore::remove(qint64 id) {
     return withDatabase<bool>([&]() -> std::optional<bool> {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
-        if (!db.transaction())
+        if (!beginWrite(db))
             return std::nullopt;
         QString country;
         qint32 score = 0;

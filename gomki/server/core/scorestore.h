@@ -85,6 +85,7 @@ private:
     std::optional<std::pair<qint64, qint64>> placesAbove(const QString& country, qint32 score,
                                                          qint64 rankKey);
     bool count(const QString& country, qint32 score, int delta);
+    bool beginWrite(QSqlDatabase& db);
     bool bumpRevision();
 
     QString connection_;

@@ -51,8 +51,11 @@ std::optional<qint64> parameter(const QUrlQuery& query, const QString& name, qin
 ScoreServer::ScoreServer(ScoreStore& store, SubmissionLimit& limit,
                          const ConnectionLimits& connections, std::atomic<int>& openConnections,
                          QObject* parent)
-    : QAbstractHttpServer(parent), store_(store), limit_(limit),
-      tcp_(new GuardedTcpServer(connections, openConnections, this)) {}
+    : QAbstractHttpServer(parent), store_(store),
+      recorder_([&store](const Submission& submission, const QDateTime& now, int radius) {
+          return store.record(submission, now, radius);
+      }),
+      limit_(limit), tcp_(new GuardedTcpServer(connections, openConnections, this)) {}
 
 bool ScoreServer::serve(qintptr listening) {
     if (!tcp_->shareListeningSocket(listening))
@@ -125,7 +128,7 @@ Response ScoreServer::submission(const QHttpServerRequest& request) {
     if (const auto* fault = std::get_if<RecordFault>(&read))
         return html(400, pages::refused(*fault));
     const auto recorded =
-        store_.record(std::get<Submission>(read), QDateTime::currentDateTimeUtc(), AroundRadius);
+        recorder_(std::get<Submission>(read), QDateTime::currentDateTimeUtc(), AroundRadius);
     if (!recorded)
         return unavailable();
     return html(200, pages::recorded(*recorded));

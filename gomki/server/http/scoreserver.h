@@ -37,6 +37,11 @@ public:
     // is then the last one the proxy added to X-Forwarded-For.
     void setBehindProxy(bool behind) { behindProxy_ = behind; }
 
+    // How a submission is entered: by default through this server's own store.
+    using Recorder =
+        std::function<std::optional<Recorded>(const Submission&, const QDateTime& now, int radius)>;
+    void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
+
     // Takes its connections from the thread that accepts them on this listening socket.
     bool serve(qintptr listening);
     // A connection accepted for this server.
@@ -64,6 +69,7 @@ private:
     QString clientAddress(const QHttpServerRequest& request) const;
 
     ScoreStore& store_;
+    Recorder recorder_;
     SubmissionLimit& limit_;
     GuardedTcpServer* tcp_;
     bool behindProxy_ = false;

@@ -13,12 +13,58 @@
 
 namespace gomki::server {
 
+// The thread that enters the submissions of all the others, one at a time, through its store.
+class ServerThreads::Writer : public QThread {
+public:
+    explicit Writer(const DatabaseConfig& database) : database_(database) {}
+
+    ~Writer() override {
+        quit();
+        wait();
+    }
+
+    void begin() {
+        auto ready = ready_.get_future();
+        start();
+        ready.wait();
+    }
+
+    // Called from another thread, which waits for the answer.
+    std::optional<Recorded> record(const Submission& submission, const QDateTime& now, int radius) {
+        std::optional<Recorded> recorded;
+        QMetaObject::invokeMethod(
+            store_, [&] { recorded = store_->record(submission, now, radius); },
+            Qt::BlockingQueuedConnection);
+        return recorded;
+    }
+
+protected:
+    void run() override {
+        // The store lives in this thread; a child object gives it a place in its event loop.
+        ContextStore store(database_);
+        store_ = &store;
+        ready_.set_value();
+        exec();
+    }
+
+private:
+    struct ContextStore : QObject, ScoreStore {
+        explicit ContextStore(const DatabaseConfig& database)
+            : ScoreStore(database, QStringLiteral("scores-writer")) {}
+    };
+
+    const DatabaseConfig& database_;
+    std::promise<void> ready_;
+    ContextStore* store_ = nullptr;
+};
+
 // One thread: its store and its HTTP server live on its stack while its event loop runs.
 class ServerThreads::Worker : public QThread {
 public:
     Worker(const ServerSettings& settings, int index, SubmissionLimit& limit,
-           std::atomic<int>& openConnections)
-        : settings_(settings), index_(index), limit_(limit), openConnections_(openConnections) {}
+           std::atomic<int>& openConnections, Writer* writer)
+        : settings_(settings), index_(index), limit_(limit), openConnections_(openConnections),
+          writer_(writer) {}
 
     ~Worker() override {
         quit();
@@ -47,6 +93,12 @@ protected:
         ScoreStore store(settings_.database, QStringLiteral("scores-%1").arg(index_));
         ScoreServer server(store, limit_, settings_.connections, openConnections_);
         server.setBehindProxy(settings_.behindProxy);
+        if (writer_) {
+            server.setRecorder(
+                [writer = writer_](const Submission& submission, const QDateTime& now, int radius) {
+                    return writer->record(submission, now, radius);
+                });
+        }
         if (!server.serve(listening_)) {
             ready_.set_value(nullptr);
             return;
@@ -60,6 +112,7 @@ private:
     const int index_;
     SubmissionLimit& limit_;
     std::atomic<int>& openConnections_;
+    Writer* writer_;
     qintptr listening_ = -1;
     std::promise<ScoreServer*> ready_;
     ScoreServer* server_ = nullptr;
@@ -84,18 +137,25 @@ private:
 ServerThreads::ServerThreads(const ServerSettings& settings, SubmissionLimit& limit)
     : settings_(settings), limit_(limit) {}
 
-// The listening socket closes first, so that no connection is handed to a thread that ends.
+// The listening socket closes first, so that no connection is handed to a thread that ends, and
+// the writer last, as the others may wait for it.
 ServerThreads::~ServerThreads() {
     acceptor_.reset();
     workers_.clear();
+    writer_.reset();
 }
 
 quint16 ServerThreads::listen(const QHostAddress& address, quint16 port) {
     acceptor_ = std::make_unique<Acceptor>(workers_);
     if (!acceptor_->listen(address, port))
         return 0;
+    if (settings_.database.kind == DatabaseConfig::Kind::SQLite) {
+        writer_ = std::make_unique<Writer>(settings_.database);
+        writer_->begin();
+    }
     for (int i = 0; i < std::max(settings_.threads, 1); ++i) {
-        workers_.push_back(std::make_unique<Worker>(settings_, i + 1, limit_, openConnections_));
+        workers_.push_back(
+            std::make_unique<Worker>(settings_, i + 1, limit_, openConnections_, writer_.get()));
         if (!workers_.back()->begin(acceptor_->socketDescriptor()))
             return 0;
     }

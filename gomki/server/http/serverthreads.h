@@ -25,7 +25,9 @@ struct ServerSettings {
 
 // The server's threads. Each has its own connection to the database and its own HTTP server, so
 // that a request waiting for the database holds up only the connections of its own thread; the
-// main thread accepts the connections and hands them to the threads in turn.
+// main thread accepts the connections and hands them to the threads in turn. SQLite lets one
+// writer in at a time and drops a connection's cache whenever another one has written: there, the
+// submissions of all threads are entered by one more thread, through one connection.
 class ServerThreads {
 public:
     ServerThreads(const ServerSettings& settings, SubmissionLimit& limit);
@@ -40,11 +42,13 @@ public:
 private:
     class Acceptor;
     class Worker;
+    class Writer;
 
     ServerSettings settings_;
     SubmissionLimit& limit_;
     std::atomic<int> openConnections_ = 0;
     std::unique_ptr<Acceptor> acceptor_;
+    std::unique_ptr<Writer> writer_;
     std::vector<std::unique_ptr<Worker>> workers_;
 };
 

@@ -8,6 +8,7 @@
 #include "schema.h"
 #include "scorestore.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTest>
@@ -32,6 +33,7 @@ private slots:
     void entriesAroundAPlace();
     void twoStoresOnOneDatabaseSeeEachOther();
     void schemaIsMadeOnceAndNumbered();
+    void aTableOfTheSecondVersionGetsItsSlices();
     void removedEntryLeavesItsPlace();
     void theRevisionChangesWithTheTableOnly();
     void placesAgreeWithTheTableInAnyMix();
@@ -226,6 +228,43 @@ void StoreTest::schemaIsMadeOnceAndNumbered() {
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// A table kept before the slices existed gets them from its tallies: the places stay right, also
+// below the first hundred, where a place is found by walking the tallies.
+void StoreTest::aTableOfTheSecondVersionGetsItsSlices() {
+    for (int i = 0; i < 150; ++i)
+        add(QStringLiteral("N%1").arg(i), i % 3 ? "PL" : "UK", i % 50 * 61);
+    store_.reset();
+    const QString name = QStringLiteral("old%1").arg(connections_);
+    {
+        QSqlDatabase db = addConnection(config(), name);
+        QVERIFY(db.open());
+        for (const char* statement : {"DROP TABLE score_slice", "DROP TABLE country_slice",
+                                      "DELETE FROM schema_version WHERE version = 3"}) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(QString::fromLatin1(statement)), statement);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    store_ = std::make_unique<ScoreStore>(config(), QStringLiteral("new%1").arg(connections_));
+
+    const auto table = store_->world(1, 1000);
+    QVERIFY(table);
+    QCOMPARE(table->size(), 150);
+    QHash<QString, qint64> inCountry;
+    for (const Entry& entry : *table) {
+        const auto again = store_->record({entry.name, entry.country, entry.score}, now_);
+        QVERIFY(again && again->alreadyThere);
+        QCOMPARE(again->entry.place, entry.place);
+        QCOMPARE(again->countryPlace, ++inCountry[entry.country]);
+    }
+    for (const qint64 place : {101, 137, 150}) {
+        const auto page = store_->world(place, 1);
+        QVERIFY(page && page->size() == 1);
+        QCOMPARE(page->first().id, table->at(place - 1).id);
+    }
 }
 
 void StoreTest::removedEntryLeavesItsPlace() {
