@@ -229,7 +229,21 @@ bool ScoreStore::count(const QString& country, qint32 score, int delta) {
                         "excluded.n"),
          {country, bucket, delta}},
     };
-    for (const auto& [sql, values] : changes) {
+    // PostgreSQL takes them all in one statement, each a part of its WITH, which spares the
+    // round trips to the database server; SQLite, in the process, one by one.
+    QList<std::pair<QString, QVariantList>> statements = changes;
+    if (db.driverName() == u"QPSQL") {
+        QStringList parts;
+        QVariantList values;
+        for (const auto& [sql, changeValues] : changes) {
+            parts << QStringLiteral("change%1 AS (%2)").arg(parts.size()).arg(sql);
+            values += changeValues;
+        }
+        statements = {{QStringLiteral("WITH ") + parts.join(QStringLiteral(", ")) +
+                           QStringLiteral(" SELECT 1"),
+                       values}};
+    }
+    for (const auto& [sql, values] : statements) {
         Statement change(prepared_, db, sql, values);
         if (!change.ok()) {
             lastError_ = change.error();
