@@ -331,25 +331,27 @@ std::optional<qint64> ScoreStore::keyAt(qint64 place) {
     // server has to send over.
     qint64 ceiling = std::numeric_limits<qint64>::max();
     if (remaining > NearTheTop) {
-        const auto bucket = walk(QStringLiteral("SELECT bucket, n FROM score_bucket WHERE n > 0 "
-                                                "ORDER BY bucket DESC"),
-                                 {});
-        if (!bucket || *bucket == NoEntry)
-            return bucket;
-        const int sliceBitsOfBucket = BucketBits - SliceBits;
-        const auto slice =
-            walk(QStringLiteral("SELECT slice, n FROM score_slice WHERE slice >= ? AND "
-                                "slice < ? AND n > 0 ORDER BY slice DESC"),
-                 {*bucket << sliceBitsOfBucket, (*bucket + 1) << sliceBitsOfBucket});
-        if (!slice || *slice == NoEntry)
-            return slice;
-        const auto score =
-            walk(QStringLiteral("SELECT score, n FROM score_tally WHERE score >= ? AND "
-                                "score < ? AND n > 0 ORDER BY score DESC"),
-                 {*slice << SliceBits, (*slice + 1) << SliceBits});
-        if (!score || *score == NoEntry)
-            return score;
-        ceiling = keyCeiling(static_cast<qint32>(*score));
+        auto found = walk(QStringLiteral("SELECT bucket, n FROM score_bucket WHERE n > 0 "
+                                         "ORDER BY bucket DESC"),
+                          {});
+        // Each finer level is walked within what the level above found, its ends shifted by the
+        // bits that set the two apart.
+        const std::pair<QString, int> finer[] = {
+            {QStringLiteral("SELECT slice, n FROM score_slice WHERE slice >= ? AND slice < ? AND "
+                            "n > 0 ORDER BY slice DESC"),
+             BucketBits - SliceBits},
+            {QStringLiteral("SELECT score, n FROM score_tally WHERE score >= ? AND score < ? AND "
+                            "n > 0 ORDER BY score DESC"),
+             SliceBits},
+        };
+        for (const auto& [sql, bits] : finer) {
+            if (!found || *found == NoEntry)
+                return found;
+            found = walk(sql, {*found << bits, (*found + 1) << bits});
+        }
+        if (!found || *found == NoEntry)
+            return found;
+        ceiling = keyCeiling(static_cast<qint32>(*found));
     }
     Statement at(prepared_, db,
                  QStringLiteral("SELECT rank_key FROM entry WHERE rank_key < ? ORDER BY rank_key "
