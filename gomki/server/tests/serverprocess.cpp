@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTest>
 
 namespace gomki::server::test {
 
@@ -34,9 +35,10 @@ ServerProcess::~ServerProcess() {
         process_.kill();
     process_.waitForFinished();
     const QByteArray rest = output();
-    // Whatever the sanitizers found shows in the failing test's log.
+    // Whatever the sanitizers found shows in the failing test's log. The test fails without
+    // aborting, so that the database servers it started are still stopped.
     if (rest.contains("Sanitizer"))
-        qFatal("gomki-server: %s", rest.constData());
+        QTest::qFail(("gomki-server: " + rest).constData(), __FILE__, __LINE__);
 }
 
 QByteArray ServerProcess::output() {

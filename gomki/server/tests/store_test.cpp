@@ -73,8 +73,12 @@ void StoreTest::cleanup() {
 
 Recorded StoreTest::add(const QString& name, const QString& country, qint32 score) {
     const auto recorded = store_->record({name, country, score}, now_);
-    if (!recorded)
-        qFatal("cannot record: %s", qPrintable(store_->lastError()));
+    // A failure that does not abort, so that the database server the test started is stopped.
+    if (!recorded) {
+        QTest::qFail(qPrintable(QStringLiteral("cannot record: ") + store_->lastError()), __FILE__,
+                     __LINE__);
+        return {};
+    }
     return *recorded;
 }
 
