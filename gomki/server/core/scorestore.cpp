@@ -130,74 +130,97 @@ std::optional<Result> ScoreStore::withDatabase(const std::function<std::optional
     return std::nullopt;
 }
 
-// The revision is bumped last, as the row stays locked till the commit and every write needs it.
 std::optional<Recorded> ScoreStore::record(const Submission& submission, const QDateTime& now,
                                            int radius) {
-    return withDatabase<Recorded>([&]() -> std::optional<Recorded> {
+    auto recorded = recordAll({submission}, now, radius);
+    return recorded ? std::optional(recorded->front()) : std::nullopt;
+}
+
+// One transaction for them all: what a commit costs, its writes and the pages of the tallies it
+// shares, is paid once. The revision is bumped last, as the row stays locked till the commit and
+// every write needs it.
+std::optional<QList<Recorded>> ScoreStore::recordAll(const QList<Submission>& submissions,
+                                                     const QDateTime& now, int radius) {
+    return withDatabase<QList<Recorded>>([&]() -> std::optional<QList<Recorded>> {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
         if (!beginWrite(db))
             return std::nullopt;
-        const QVariantList key{submission.name, submission.country, submission.score};
-        Recorded recorded;
-        qint64 rank = 0;
-        {
-            // The id is taken in the statement itself, so that the rank key, which needs it, is
-            // written with the entry.
-            Statement insert(
-                prepared_, db,
-                QStringLiteral("INSERT INTO entry (id, name, country, score, entered, "
-                               "rank_key) SELECT next.id, ?, ?, ?, ?, ? - next.id "
-                               "FROM (") +
-                    nextEntryId(db) +
-                    QStringLiteral(") AS next WHERE true ON CONFLICT DO NOTHING "
-                                   "RETURNING id"),
-                key + QVariantList{now.toSecsSinceEpoch(), rankKey(submission.score, 0)});
-            if (!insert.ok()) {
-                lastError_ = insert.error();
+        QList<Recorded> all;
+        for (const Submission& submission : submissions) {
+            auto recorded = enter(submission, now, radius);
+            if (!recorded)
                 return std::nullopt;
-            }
-            if (insert.query().next()) {
-                recorded.entry = {insert.query().value(0).toLongLong(),
-                                  0,
-                                  submission.name,
-                                  submission.country,
-                                  submission.score,
-                                  QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch(), Qt::UTC)};
-                rank = rankKey(submission.score, recorded.entry.id);
-            }
+            all.append(std::move(*recorded));
         }
-        if (recorded.entry.id != 0) {
-            if (!count(submission.country, submission.score, 1))
-                return std::nullopt;
-        } else {
-            Statement found(prepared_, db,
-                            QStringLiteral("SELECT ") + Columns +
-                                QStringLiteral(" FROM entry WHERE name = ? AND country = ? AND "
-                                               "score = ?"),
-                            key);
-            if (!found.ok() || !found.query().next()) {
-                lastError_ = found.error();
-                return std::nullopt;
-            }
-            recorded.entry = entryAt(found.query(), 0);
-            recorded.alreadyThere = true;
-            rank = found.query().value(5).toLongLong();
-        }
-        const auto above = placesAbove(submission.country, submission.score, rank);
-        if (!above)
+        const bool changed = std::any_of(all.cbegin(), all.cend(),
+                                         [](const Recorded& r) { return !r.alreadyThere; });
+        if ((changed && !bumpRevision()) || !db.commit())
             return std::nullopt;
-        recorded.entry.place = above->first + 1;
-        recorded.countryPlace = above->second + 1;
-        if (radius > 0) {
-            auto around = this->around(rank, recorded.entry.place, radius);
-            if (!around)
-                return std::nullopt;
-            recorded.around = std::move(*around);
-        }
-        if ((!recorded.alreadyThere && !bumpRevision()) || !db.commit())
-            return std::nullopt;
-        return recorded;
+        return all;
     });
+}
+
+// A submission within a write: its entry, new or found, with its places and the table around it.
+std::optional<Recorded> ScoreStore::enter(const Submission& submission, const QDateTime& now,
+                                          int radius) {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const QVariantList key{submission.name, submission.country, submission.score};
+    Recorded recorded;
+    qint64 rank = 0;
+    {
+        // The id is taken in the statement itself, so that the rank key, which needs it, is
+        // written with the entry.
+        Statement insert(prepared_, db,
+                         QStringLiteral("INSERT INTO entry (id, name, country, score, entered, "
+                                        "rank_key) SELECT next.id, ?, ?, ?, ?, ? - next.id "
+                                        "FROM (") +
+                             nextEntryId(db) +
+                             QStringLiteral(") AS next WHERE true ON CONFLICT DO NOTHING "
+                                            "RETURNING id"),
+                         key + QVariantList{now.toSecsSinceEpoch(), rankKey(submission.score, 0)});
+        if (!insert.ok()) {
+            lastError_ = insert.error();
+            return std::nullopt;
+        }
+        if (insert.query().next()) {
+            recorded.entry = {insert.query().value(0).toLongLong(),
+                              0,
+                              submission.name,
+                              submission.country,
+                              submission.score,
+                              QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch(), Qt::UTC)};
+            rank = rankKey(submission.score, recorded.entry.id);
+        }
+    }
+    if (recorded.entry.id != 0) {
+        if (!count(submission.country, submission.score, 1))
+            return std::nullopt;
+    } else {
+        Statement found(prepared_, db,
+                        QStringLiteral("SELECT ") + Columns +
+                            QStringLiteral(" FROM entry WHERE name = ? AND country = ? AND "
+                                           "score = ?"),
+                        key);
+        if (!found.ok() || !found.query().next()) {
+            lastError_ = found.error();
+            return std::nullopt;
+        }
+        recorded.entry = entryAt(found.query(), 0);
+        recorded.alreadyThere = true;
+        rank = found.query().value(5).toLongLong();
+    }
+    const auto above = placesAbove(submission.country, submission.score, rank);
+    if (!above)
+        return std::nullopt;
+    recorded.entry.place = above->first + 1;
+    recorded.countryPlace = above->second + 1;
+    if (radius > 0) {
+        auto around = this->around(rank, recorded.entry.place, radius);
+        if (!around)
+            return std::nullopt;
+        recorded.around = std::move(*around);
+    }
+    return recorded;
 }
 
 // The tallies of the score, its slice and its bucket, in the world and in the country, change by

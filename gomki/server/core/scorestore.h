@@ -55,6 +55,9 @@ public:
     // With a radius, the table around it reaches that many places above and below it.
     std::optional<Recorded> record(const Submission& submission, const QDateTime& now,
                                    int radius = 0);
+    // Enters several records in one go, each as record() would, in their order.
+    std::optional<QList<Recorded>> recordAll(const QList<Submission>& submissions,
+                                             const QDateTime& now, int radius = 0);
 
     // count entries of the world table from the place first on.
     std::optional<QList<Entry>> world(qint64 first, int count);
@@ -78,6 +81,7 @@ public:
 private:
     template <typename Result>
     std::optional<Result> withDatabase(const std::function<std::optional<Result>()>& work);
+    std::optional<Recorded> enter(const Submission& submission, const QDateTime& now, int radius);
     std::optional<QList<Entry>> around(qint64 rankKey, qint64 place, int radius);
     static constexpr qint64 NoEntry = -1;
     std::optional<qint64> keyAt(qint64 place);

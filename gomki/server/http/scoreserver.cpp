@@ -8,7 +8,7 @@
 
 #include <QDateTime>
 #include <QHttpServerRequest>
-#include <QHttpServerResponder>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QUrlQuery>
 
@@ -22,7 +22,6 @@ const QByteArray Html = QByteArrayLiteral("text/html; charset=utf-8");
 const QByteArray Json = QByteArrayLiteral("application/json");
 constexpr int TableLength = 100;
 constexpr int LongestApiList = 1000;
-constexpr int AroundRadius = 5;
 constexpr int LongestRadius = 50;
 constexpr qsizetype LongestTarget = 2048;
 
@@ -52,8 +51,8 @@ ScoreServer::ScoreServer(ScoreStore& store, SubmissionLimit& limit,
                          const ConnectionLimits& connections, std::atomic<int>& openConnections,
                          QObject* parent)
     : QAbstractHttpServer(parent), store_(store),
-      recorder_([&store](const Submission& submission, const QDateTime& now, int radius) {
-          return store.record(submission, now, radius);
+      recorder_([&store](const Submission& submission, const Done& done) {
+          done(store.record(submission, QDateTime::currentDateTimeUtc(), AroundRadius));
       }),
       limit_(limit), tcp_(new GuardedTcpServer(connections, openConnections, this)) {}
 
@@ -64,36 +63,40 @@ bool ScoreServer::serve(qintptr listening) {
     return true;
 }
 
+// The connection's line of answers outlives a request only while the connection lasts.
 bool ScoreServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     tcp_->requestDone(socket);
-    const Response response = answer(request);
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
-    responder.writeHeader("Content-Type", response.contentType);
-    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
-    responder.writeHeader("X-Content-Type-Options", "nosniff");
-    if (response.status == 429 || response.status == 503)
-        responder.writeHeader("Retry-After", "60");
-    responder.writeBody(response.body);
+    AnswerLine* line = AnswerLine::of(socket);
+    const qint64 place = line->reserve(makeResponder(request, socket));
+    answer(request, [line = QPointer(line), place](const Response& response) {
+        if (line)
+            line->deliver(place, response);
+    });
     return true;
 }
 
 // Never called: handleRequest answers every request, unknown addresses with 404.
 void ScoreServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {}
 
-Response ScoreServer::answer(const QHttpServerRequest& request) {
+void ScoreServer::answer(const QHttpServerRequest& request, const Reply& reply) {
     // Longer requests are refused before they are read (ConnectionLimits); an address within
     // that is still refused past this length.
     const QUrl url = request.url();
     if (url.toEncoded().size() > LongestTarget)
-        return html(414, pages::message(QStringLiteral("Adres za długi"),
-                                        QStringLiteral("Adres strony jest za długi.")));
+        return reply(html(414, pages::message(QStringLiteral("Adres za długi"),
+                                              QStringLiteral("Adres strony jest za długi."))));
     if (request.method() != QHttpServerRequest::Method::Get)
-        return html(405, pages::message(QStringLiteral("Niedozwolona metoda"),
-                                        QStringLiteral("Ten serwer odpowiada tylko na GET.")));
+        return reply(html(405, pages::message(QStringLiteral("Niedozwolona metoda"),
+                                              QStringLiteral("Ten serwer odpowiada tylko na "
+                                                             "GET."))));
     const QString path = url.path();
     if (path == SubmissionPath)
-        return submission(request);
+        return submission(request, reply);
+    reply(page(path, request));
+}
+
+Response ScoreServer::page(const QString& path, const QHttpServerRequest& request) {
+    const QUrl url = request.url();
     if (path == u"/") {
         const auto body = fromTable(worldPage_, [this]() -> std::optional<QByteArray> {
             const auto entries = store_.world(1, TableLength);
@@ -115,23 +118,22 @@ Response ScoreServer::answer(const QHttpServerRequest& request) {
 
 // The record is the whole query: raw, a "#" in it cut off as the start of a fragment and put
 // back, or percent-encoded.
-Response ScoreServer::submission(const QHttpServerRequest& request) {
+void ScoreServer::submission(const QHttpServerRequest& request, const Reply& reply) {
     if (!limit_.admit(clientAddress(request), SubmissionLimit::Clock::now()))
-        return html(429, pages::message(QStringLiteral("Zbyt wiele wpisów"),
-                                        QStringLiteral("Z tego adresu wysłano w ostatniej minucie "
-                                                       "zbyt wiele wpisów. Spróbuj za chwilę.")));
+        return reply(html(429, pages::message(QStringLiteral("Zbyt wiele wpisów"),
+                                              QStringLiteral("Z tego adresu wysłano w ostatniej "
+                                                             "minucie zbyt wiele wpisów. Spróbuj "
+                                                             "za chwilę."))));
     const QUrl url = request.url();
     QString query = url.query(QUrl::FullyEncoded);
     if (url.hasFragment())
         query += u'#' + url.fragment(QUrl::FullyEncoded);
     const auto read = readRecord(query.toUtf8());
     if (const auto* fault = std::get_if<RecordFault>(&read))
-        return html(400, pages::refused(*fault));
-    const auto recorded =
-        recorder_(std::get<Submission>(read), QDateTime::currentDateTimeUtc(), AroundRadius);
-    if (!recorded)
-        return unavailable();
-    return html(200, pages::recorded(*recorded));
+        return reply(html(400, pages::refused(*fault)));
+    recorder_(std::get<Submission>(read), [this, reply](const std::optional<Recorded>& recorded) {
+        reply(recorded ? html(200, pages::recorded(*recorded)) : unavailable());
+    });
 }
 
 Response ScoreServer::apiAnswer(const QString& path, const QHttpServerRequest& request) {

@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "answerline.h"
 #include "guardedtcpserver.h"
 #include "scorestore.h"
 #include "submissionlimit.h"
 
 #include <QAbstractHttpServer>
-#include <QByteArray>
 
 #include <functional>
 #include <optional>
@@ -17,16 +17,10 @@ class QHttpServerRequest;
 
 namespace gomki::server {
 
-// One answer: the status, what it is, its bytes.
-struct Response {
-    int status = 200;
-    QByteArray contentType;
-    QByteArray body;
-};
-
 // The score server's HTTP side: the submission form, the pages and the JSON API, answered from
 // the store. One server runs in each of the server's threads, with a store of its own, and takes
-// its requests one at a time.
+// its requests one at a time; a submission is answered when it has been entered, and the server
+// goes on with other requests meanwhile.
 class ScoreServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
@@ -37,9 +31,13 @@ public:
     // is then the last one the proxy added to X-Forwarded-For.
     void setBehindProxy(bool behind) { behindProxy_ = behind; }
 
-    // How a submission is entered: by default through this server's own store.
-    using Recorder =
-        std::function<std::optional<Recorded>(const Submission&, const QDateTime& now, int radius)>;
+    // The rows above and below a new entry on the page that answers it.
+    static constexpr int AroundRadius = 5;
+
+    // How a submission is entered: by default at once, through this server's own store. The
+    // recorder calls done in this server's thread, with what the store answered.
+    using Done = std::function<void(const std::optional<Recorded>&)>;
+    using Recorder = std::function<void(const Submission&, Done done)>;
     void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
 
     // Takes its connections from the thread that accepts them on this listening socket.
@@ -58,9 +56,11 @@ private:
         QByteArray body;
     };
 
-    // The answer to a request that passed the connection's limits.
-    Response answer(const QHttpServerRequest& request);
-    Response submission(const QHttpServerRequest& request);
+    using Reply = std::function<void(const Response&)>;
+    // The answer to a request that passed the connection's limits, given to reply, now or later.
+    void answer(const QHttpServerRequest& request, const Reply& reply);
+    void submission(const QHttpServerRequest& request, const Reply& reply);
+    Response page(const QString& path, const QHttpServerRequest& request);
     Response apiAnswer(const QString& path, const QHttpServerRequest& request);
     Response unavailable();
     Response apiUnavailable();

@@ -9,19 +9,20 @@
 #include <QTcpServer>
 #include <QThread>
 
+#include <deque>
 #include <future>
+#include <mutex>
 
 namespace gomki::server {
 
-// The thread that enters the submissions of all the others, one at a time, through its store.
+// The thread that enters the submissions of all the others through its store. The submissions
+// that came while it was entering the last ones are entered together, in one transaction: under
+// load a commit then serves many of them.
 class ServerThreads::Writer : public QThread {
 public:
     explicit Writer(const DatabaseConfig& database) : database_(database) {}
 
-    ~Writer() override {
-        quit();
-        wait();
-    }
+    ~Writer() override { stop(); }
 
     void begin() {
         auto ready = ready_.get_future();
@@ -29,13 +30,29 @@ public:
         ready.wait();
     }
 
-    // Called from another thread, which waits for the answer.
-    std::optional<Recorded> record(const Submission& submission, const QDateTime& now, int radius) {
-        std::optional<Recorded> recorded;
-        QMetaObject::invokeMethod(
-            store_, [&] { recorded = store_->record(submission, now, radius); },
-            Qt::BlockingQueuedConnection);
-        return recorded;
+    // Ends the thread; a submission that comes later is answered as by a database that is down.
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        quit();
+        wait();
+    }
+
+    // Called from another thread: done is called in the thread of context, which must outlive
+    // this thread's end.
+    void record(const Submission& submission, QObject* context, ScoreServer::Done done) {
+        std::unique_lock lock(mutex_);
+        if (stopped_) {
+            lock.unlock();
+            done(std::nullopt);
+            return;
+        }
+        queue_.push_back({submission, context, std::move(done)});
+        if (queue_.size() == 1)
+            QMetaObject::invokeMethod(
+                store_, [this] { enterQueued(); }, Qt::QueuedConnection);
     }
 
 protected:
@@ -53,9 +70,49 @@ private:
             : ScoreStore(database, QStringLiteral("scores-writer")) {}
     };
 
+    struct Queued {
+        Submission submission;
+        QObject* context;
+        ScoreServer::Done done;
+    };
+
+    // A transaction holds up every submission behind it: it takes so many at most.
+    static constexpr std::size_t LongestBatch = 64;
+
+    void enterQueued() {
+        std::vector<Queued> batch;
+        {
+            const std::lock_guard lock(mutex_);
+            const auto end =
+                queue_.begin() + static_cast<std::ptrdiff_t>(std::min(queue_.size(), LongestBatch));
+            std::move(queue_.begin(), end, std::back_inserter(batch));
+            queue_.erase(queue_.begin(), end);
+            if (!queue_.empty())
+                QMetaObject::invokeMethod(
+                    store_, [this] { enterQueued(); }, Qt::QueuedConnection);
+        }
+        QList<Submission> submissions;
+        for (const Queued& queued : batch)
+            submissions.append(queued.submission);
+        const auto recorded = store_->recordAll(submissions, QDateTime::currentDateTimeUtc(),
+                                                ScoreServer::AroundRadius);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            std::optional<Recorded> one;
+            if (recorded)
+                one = (*recorded)[static_cast<qsizetype>(i)];
+            QMetaObject::invokeMethod(
+                batch[i].context,
+                [done = std::move(batch[i].done), one = std::move(one)] { done(one); },
+                Qt::QueuedConnection);
+        }
+    }
+
     const DatabaseConfig& database_;
     std::promise<void> ready_;
     ContextStore* store_ = nullptr;
+    std::mutex mutex_;
+    bool stopped_ = false;
+    std::deque<Queued> queue_;
 };
 
 // One thread: its store and its HTTP server live on its stack while its event loop runs.
@@ -94,10 +151,10 @@ protected:
         ScoreServer server(store, limit_, settings_.connections, openConnections_);
         server.setBehindProxy(settings_.behindProxy);
         if (writer_) {
-            server.setRecorder(
-                [writer = writer_](const Submission& submission, const QDateTime& now, int radius) {
-                    return writer->record(submission, now, radius);
-                });
+            server.setRecorder([writer = writer_, context = &server](const Submission& submission,
+                                                                     ScoreServer::Done done) {
+                writer->record(submission, context, std::move(done));
+            });
         }
         if (!server.serve(listening_)) {
             ready_.set_value(nullptr);
@@ -137,10 +194,13 @@ private:
 ServerThreads::ServerThreads(const ServerSettings& settings, SubmissionLimit& limit)
     : settings_(settings), limit_(limit) {}
 
-// The listening socket closes first, so that no connection is handed to a thread that ends, and
-// the writer last, as the others may wait for it.
+// The listening socket closes first, so that no connection is handed to a thread that ends. The
+// writer stops before the other threads, whose servers its answers go to, and is gone after them,
+// as they may still send it submissions.
 ServerThreads::~ServerThreads() {
     acceptor_.reset();
+    if (writer_)
+        writer_->stop();
     workers_.clear();
     writer_.reset();
 }

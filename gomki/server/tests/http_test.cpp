@@ -45,6 +45,7 @@ private slots:
     void aDatabaseThatIsDownIsToldAndComesBack();
     void twoServersOnOneDatabaseShowEachOthersEntries();
     void submissionsAtOnceOnManyConnections();
+    void answersComeInTheOrderOfTheRequests();
     void theServerRefusesToRunAsRoot();
 
 private:
@@ -510,6 +511,31 @@ void HttpTest::submissionsAtOnceOnManyConnections() {
         socket->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
         QVERIFY(readReply(*socket).text().contains(QStringLiteral("<td>%1</td>").arg(last)));
     }
+}
+
+// A submission is answered once the database has taken it; a request sent behind it on the same
+// connection, answered sooner, still waits for it.
+void HttpTest::answersComeInTheOrderOfTheRequests() {
+    const auto server = start();
+    QVERIFY(server->port());
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), server->port());
+    QVERIFY(socket.waitForConnected(5000));
+    QByteArray requests;
+    for (const QByteArray& target : {encoded("Ala", "PL", 100), QByteArray("/api/world?count=1"),
+                                     encoded("Bob", "PL", 200), QByteArray("/nic")})
+        requests += "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    socket.write(requests);
+    const Reply ala = readReply(socket);
+    QCOMPARE(ala.status, 200);
+    QVERIFY(ala.text().contains(QStringLiteral("<td>Ala</td>")));
+    const Reply list = readReply(socket);
+    QCOMPARE(list.status, 200);
+    QCOMPARE(list.header("Content-Type"), QByteArray("application/json"));
+    const Reply bob = readReply(socket);
+    QCOMPARE(bob.status, 200);
+    QVERIFY(bob.text().contains(QStringLiteral("<td>Bob</td>")));
+    QCOMPARE(readReply(socket).status, 404);
 }
 
 void HttpTest::theServerRefusesToRunAsRoot() {

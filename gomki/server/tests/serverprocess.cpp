@@ -60,6 +60,7 @@ Reply readReply(QTcpSocket& socket, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     qsizetype headerEnd = -1;
     while (!deadline.hasExpired()) {
+        data = socket.peek(socket.bytesAvailable());
         if (headerEnd < 0)
             headerEnd = data.indexOf("\r\n\r\n");
         if (headerEnd >= 0) {
@@ -73,6 +74,8 @@ Reply readReply(QTcpSocket& socket, int timeoutMs) {
             const qsizetype length = reply.header("Content-Length").toLongLong();
             if (data.size() >= headerEnd + 4 + length) {
                 reply.body = data.sliced(headerEnd + 4, length);
+                // The replies after it stay for the next call.
+                socket.read(headerEnd + 4 + length);
                 return reply;
             }
             reply.headers.clear();
@@ -80,7 +83,6 @@ Reply readReply(QTcpSocket& socket, int timeoutMs) {
         if (socket.state() != QAbstractSocket::ConnectedState && !socket.bytesAvailable())
             break;
         socket.waitForReadyRead(50);
-        data += socket.readAll();
     }
     return Reply{};
 }

@@ -28,6 +28,7 @@ private slots:
     void cleanup();
     void higherScoresComeFirstAndTiesGoBelow();
     void theSameRecordIsOneEntry();
+    void severalRecordsAtOnceAreEnteredInTurn();
     void aCountryHasItsOwnPlaces();
     void entriesAroundAPlace_data();
     void entriesAroundAPlace();
@@ -122,6 +123,35 @@ void StoreTest::theSameRecordIsOneEntry() {
     QVERIFY(!add("Ala", "PL ", 500).alreadyThere);
     QVERIFY(!add("Ala", "PL", 501).alreadyThere);
     QCOMPARE(store_->size(), 5);
+}
+
+// Records entered together: each as if alone, in their order, and the table changes once.
+void StoreTest::severalRecordsAtOnceAreEnteredInTurn() {
+    add("Ala", "PL", 500);
+    const auto before = store_->revision();
+    QVERIFY2(before, qPrintable(store_->lastError()));
+    const auto all = store_->recordAll(
+        {{"Bob", "UK", 900}, {"Cyd", "PL", 700}, {"Bob", "UK", 900}, {"Ala", "PL", 500}}, now_, 1);
+    QVERIFY2(all, qPrintable(store_->lastError()));
+    QCOMPARE(all->size(), 4);
+    QStringList told;
+    for (const Recorded& r : *all)
+        told << QStringLiteral("%1 %2/%3 %4 around %5")
+                    .arg(r.entry.name)
+                    .arg(r.entry.place)
+                    .arg(r.countryPlace)
+                    .arg(r.alreadyThere ? "again" : "new")
+                    .arg(r.around.size());
+    QCOMPARE(told, (QStringList{"Bob 1/1 new around 2", "Cyd 2/1 new around 3",
+                                "Bob 1/1 again around 2", "Ala 3/2 again around 2"}));
+    QCOMPARE(all->at(2).entry.id, all->at(0).entry.id);
+    QCOMPARE(store_->size(), 3);
+    const auto after = store_->revision();
+    QVERIFY(after);
+    QCOMPARE(*after, *before + 1);
+    // A batch of records already there leaves the table as it was.
+    QVERIFY(store_->recordAll({{"Ala", "PL", 500}, {"Cyd", "PL", 700}}, now_));
+    QCOMPARE(store_->revision(), after);
 }
 
 void StoreTest::aCountryHasItsOwnPlaces() {

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Norvik
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "answerline.h"
+
+#include <QTcpSocket>
+
+namespace gomki::server {
+
+namespace {
+
+void write(QHttpServerResponder& responder, const Response& response) {
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
+    responder.writeHeader("Content-Type", response.contentType);
+    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
+    responder.writeHeader("X-Content-Type-Options", "nosniff");
+    if (response.status == 429 || response.status == 503)
+        responder.writeHeader("Retry-After", "60");
+    responder.writeBody(response.body);
+}
+
+} // namespace
+
+AnswerLine::AnswerLine(QTcpSocket* socket) : QObject(socket) {}
+
+AnswerLine* AnswerLine::of(QTcpSocket* socket) {
+    auto* line = socket->findChild<AnswerLine*>(QString(), Qt::FindDirectChildrenOnly);
+    return line ? line : new AnswerLine(socket);
+}
+
+qint64 AnswerLine::reserve(QHttpServerResponder&& responder) {
+    waiting_.push_back({std::move(responder), std::nullopt});
+    return first_ + static_cast<qint64>(waiting_.size()) - 1;
+}
+
+void AnswerLine::deliver(qint64 place, const Response& response) {
+    waiting_[static_cast<std::size_t>(place - first_)].response = response;
+    while (!waiting_.empty() && waiting_.front().response) {
+        write(waiting_.front().responder, *waiting_.front().response);
+        waiting_.pop_front();
+        ++first_;
+    }
+}
+
+} // namespace gomki::server
