@@ -8,8 +8,16 @@
 #include <QDir>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QVariant>
 
 namespace gomki::server {
+
+namespace {
+
+constexpr int SQLitePageSize = 1024;
+constexpr qint64 SQLiteLogLimit = qint64{128} << 20;
+
+} // namespace
 
 DatabaseConfig DatabaseConfig::standard() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -36,10 +44,23 @@ bool openAndMigrate(QSqlDatabase& db) {
     if (!db.open())
         return false;
     if (db.driverName() == u"QSQLITE") {
+        // A submission rewrites a page of each index and tally, each somewhere else: small pages
+        // make less to write and to copy. A file keeps the size it was made with, so this comes
+        // before anything that makes the file.
+        QSqlQuery(QStringLiteral("PRAGMA page_size=%1").arg(SQLitePageSize), db);
         // Readers go on while a submission is written. A commit is not flushed to the disk at
         // once: a crash of the machine may lose the last entries, never the table.
         QSqlQuery(QStringLiteral("PRAGMA journal_mode=WAL"), db);
         QSqlQuery(QStringLiteral("PRAGMA synchronous=NORMAL"), db);
+        // The server's Checkpointer copies the log into the file as it goes; a writer copies it
+        // itself only once the log has grown this long, which is what bounds it under writes
+        // that never pause.
+        QSqlQuery pageSize(QStringLiteral("PRAGMA page_size"), db);
+        if (pageSize.next() && pageSize.value(0).toLongLong() > 0) {
+            QSqlQuery(QStringLiteral("PRAGMA wal_autocheckpoint=%1")
+                          .arg(SQLiteLogLimit / pageSize.value(0).toLongLong()),
+                      db);
+        }
     } else {
         // Notices such as "already exists, skipping" are no news.
         QSqlQuery(QStringLiteral("SET client_min_messages = warning"), db);

@@ -3,6 +3,7 @@
 
 #include "serverthreads.h"
 
+#include "checkpointer.h"
 #include "scoreserver.h"
 #include "scorestore.h"
 
@@ -17,7 +18,8 @@ namespace gomki::server {
 
 // The thread that enters the submissions of all the others through its store. The submissions
 // that came while it was entering the last ones are entered together, in one transaction: under
-// load a commit then serves many of them.
+// load a commit then serves many of them. What it writes is copied into the database file by a
+// thread of its own.
 class ServerThreads::Writer : public QThread {
 public:
     explicit Writer(const DatabaseConfig& database) : database_(database) {}
@@ -60,6 +62,8 @@ protected:
         // The store lives in this thread; a child object gives it a place in its event loop.
         ContextStore store(database_);
         store_ = &store;
+        Checkpointer checkpointer(database_);
+        checkpointer_ = &checkpointer;
         ready_.set_value();
         exec();
     }
@@ -96,6 +100,7 @@ private:
             submissions.append(queued.submission);
         const auto recorded = store_->recordAll(submissions, QDateTime::currentDateTimeUtc(),
                                                 ScoreServer::AroundRadius);
+        checkpointer_->nudge();
         for (std::size_t i = 0; i < batch.size(); ++i) {
             std::optional<Recorded> one;
             if (recorded)
@@ -110,6 +115,7 @@ private:
     const DatabaseConfig& database_;
     std::promise<void> ready_;
     ContextStore* store_ = nullptr;
+    Checkpointer* checkpointer_ = nullptr;
     std::mutex mutex_;
     bool stopped_ = false;
     std::deque<Queued> queue_;

@@ -4,10 +4,12 @@
 // The store's rules against both databases: SQLite in a temporary folder, then a PostgreSQL
 // server the test starts itself.
 
+#include "checkpointer.h"
 #include "postgrescluster.h"
 #include "schema.h"
 #include "scorestore.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -33,6 +35,7 @@ private slots:
     void entriesAroundAPlace_data();
     void entriesAroundAPlace();
     void twoStoresOnOneDatabaseSeeEachOther();
+    void theLogIsCopiedIntoTheFileAsTheStoreGoesOn();
     void schemaIsMadeOnceAndNumbered();
     void aTableOfTheSecondVersionGetsItsSlices();
     void removedEntryLeavesItsPlace();
@@ -238,6 +241,42 @@ void StoreTest::twoStoresOnOneDatabaseSeeEachOther() {
     QCOMPARE(store_->world(1, 10)->first().name, QStringLiteral("Bob"));
     const auto same = other.record({"Ala", "PL", 100}, now_);
     QVERIFY(same && same->alreadyThere);
+}
+
+// The entries reach the database file itself while the store's connection stays open: a copy of
+// the file alone, without its log, holds them. A new file has small pages.
+void StoreTest::theLogIsCopiedIntoTheFileAsTheStoreGoesOn() {
+    if (cluster_)
+        QSKIP("PostgreSQL keeps its own log");
+    Checkpointer checkpointer(config());
+    add("Ala", "PL", 100);
+    add("Bob", "UK", 200);
+    checkpointer.nudge();
+    const QString copy = folder_.filePath(QStringLiteral("copy.sqlite"));
+    qint64 pageSize = 0;
+    const auto entriesInTheFile = [&] {
+        QFile::remove(copy);
+        QFile::copy(config().location, copy);
+        qint64 entries = -1;
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("copy"));
+            db.setDatabaseName(copy);
+            if (db.open()) {
+                QSqlQuery count(QStringLiteral("SELECT COUNT(*) FROM entry"), db);
+                if (count.next())
+                    entries = count.value(0).toLongLong();
+                QSqlQuery size(QStringLiteral("PRAGMA page_size"), db);
+                if (size.next())
+                    pageSize = size.value(0).toLongLong();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("copy"));
+        return entries;
+    };
+    QTRY_COMPARE(entriesInTheFile(), 2);
+    QCOMPARE(pageSize, 1024);
 }
 
 void StoreTest::schemaIsMadeOnceAndNumbered() {
