@@ -107,8 +107,18 @@ Response ScoreServer::page(const QString& path, const QHttpServerRequest& reques
     if (path == u"/kraj") {
         const QString country =
             QUrlQuery(url).queryItemValue(QStringLiteral("nazwa"), QUrl::FullyDecoded);
-        const auto entries = store_.country(country, TableLength);
-        return entries ? html(200, pages::countryTable(country, *entries)) : unavailable();
+        auto kept = countryPages_.find(country);
+        if (kept == countryPages_.end()) {
+            // Any name may be asked for: past a few dozen the pages kept start over.
+            if (countryPages_.size() >= KeptCountries)
+                countryPages_.clear();
+            kept = countryPages_.emplace(country, Kept{}).first;
+        }
+        const auto body = fromTable(kept->second, [&]() -> std::optional<QByteArray> {
+            const auto entries = store_.country(country, TableLength);
+            return entries ? std::optional(pages::countryTable(country, *entries)) : std::nullopt;
+        });
+        return body ? html(200, *body) : unavailable();
     }
     if (path.startsWith(u"/api/"))
         return apiAnswer(path, request);

@@ -11,6 +11,7 @@
 #include <QAbstractHttpServer>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class QHttpServerRequest;
@@ -73,9 +74,12 @@ private:
     SubmissionLimit& limit_;
     GuardedTcpServer* tcp_;
     bool behindProxy_ = false;
-    // The most asked answers, the world's first hundred as a page and as a list.
+    // The most asked answers, the world's first hundred as a page and as a list, and the pages
+    // of the countries asked for lately.
     Kept worldPage_;
     Kept worldList_;
+    static constexpr std::size_t KeptCountries = 64;
+    std::map<QString, Kept> countryPages_;
 };
 
 } // namespace gomki::server

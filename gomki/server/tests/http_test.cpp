@@ -231,6 +231,12 @@ void HttpTest::tablePagesAndTheApi() {
     QCOMPARE(names(entries(port, "/api/around?radius=1&id=" + id.toUtf8())),
              (QStringList{"Bob", "Ola"}));
     QCOMPARE(get(port, "/api/world").header("Content-Type"), QByteArray("application/json"));
+
+    // A country's page, once shown, follows the table.
+    QCOMPARE(get(port, encoded("Iza", "PL", 350)).status, 200);
+    QVERIFY(get(port, "/kraj?nazwa=PL")
+                .text()
+                .contains(QStringLiteral("<td class=\"n\">2.</td><td>Iza</td>")));
 }
 
 void HttpTest::badRecordsAreRefusedAndNothingIsStored_data() {
