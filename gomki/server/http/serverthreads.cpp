@@ -100,7 +100,8 @@ private:
             submissions.append(queued.submission);
         const auto recorded = store_->recordAll(submissions, QDateTime::currentDateTimeUtc(),
                                                 ScoreServer::AroundRadius);
-        checkpointer_->nudge();
+        if (recorded)
+            checkpointer_->nudge();
         for (std::size_t i = 0; i < batch.size(); ++i) {
             std::optional<Recorded> one;
             if (recorded)
