@@ -4,9 +4,10 @@
 #pragma once
 
 // Stand-ins for the outside world: a cursor put where the test wants it, which reports its
-// motion or must be polled, timers that tick only when told to, and a user who answers the
-// colour dialog as scripted.
+// motion or must be polled, timers that tick only when told to, the eyes on both, and a user who
+// answers the colour dialog as scripted.
 
+#include "eyes.h"
 #include "services.h"
 
 #include <QSet>
@@ -73,6 +74,15 @@ public:
 
 private:
     std::function<void()> onTick_;
+};
+
+// The eyes on a fake cursor and fake timers, which nothing moves or ticks until the test does.
+struct FakeEyes {
+    FakeCursor cursor;
+    FakeTimer tmreyes;
+    FakeTimer tim2;
+    FakeTimer safety;
+    Eyes eyes{cursor, tmreyes, tim2, safety};
 };
 
 class FakeMenuServices : public MenuServices {

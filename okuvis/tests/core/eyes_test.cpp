@@ -17,22 +17,15 @@ using namespace okuvis::test;
 namespace {
 
 // The eyes of a default-size window whose client area starts at (300, 200) on the screen.
-struct Fixture {
+struct Fixture : FakeEyes {
     explicit Fixture(bool motionReported = false) {
         cursor.windowOrigin = QPoint(300, 200);
         cursor.reportsMotion = motionReported;
-        eyes = std::make_unique<Eyes>(cursor, tmreyes, tim2, safety);
-        eyes->setClientSize(201, 199);
-        redraws = std::make_unique<QSignalSpy>(eyes.get(), &Eyes::pupilsChanged);
+        eyes.setClientSize(201, 199);
     }
-    int redrawCount() const { return static_cast<int>(redraws->count()); }
+    int redrawCount() const { return static_cast<int>(redraws.count()); }
 
-    FakeCursor cursor;
-    FakeTimer tmreyes;
-    FakeTimer tim2;
-    FakeTimer safety;
-    std::unique_ptr<Eyes> eyes;
-    std::unique_ptr<QSignalSpy> redraws;
+    QSignalSpy redraws{&eyes, &Eyes::pupilsChanged};
 };
 
 } // namespace
@@ -59,7 +52,7 @@ private slots:
         Fixture f;
         for (int i = 0; i < 5; ++i)
             f.tmreyes.tick();
-        QVERIFY(!f.eyes->pupils());
+        QVERIFY(!f.eyes.pupils());
         QCOMPARE(f.redrawCount(), 0);
     }
 
@@ -105,7 +98,7 @@ private slots:
         f.tmreyes.tick();
         f.cursor.movedWhileAsking = QPoint(350, 2000);
         f.tmreyes.tick();
-        QCOMPARE(f.eyes->LastCursor(), QPoint(350, 2000));
+        QCOMPARE(f.eyes.LastCursor(), QPoint(350, 2000));
         QCOMPARE(f.redrawCount(), 2);
         QVERIFY(f.tmreyes.running);
         QVERIFY(!f.safety.running);
@@ -125,9 +118,9 @@ private slots:
             }
             QVERIFY(reported.tmreyes.running);
             QVERIFY(!reported.safety.running);
-            QCOMPARE(reported.eyes->LastCursor(), polled.eyes->LastCursor());
-            QCOMPARE(reported.eyes->pupils()->left.centre, polled.eyes->pupils()->left.centre);
-            QCOMPARE(reported.eyes->pupils()->right.centre, polled.eyes->pupils()->right.centre);
+            QCOMPARE(reported.eyes.LastCursor(), polled.eyes.LastCursor());
+            QCOMPARE(reported.eyes.pupils()->left.centre, polled.eyes.pupils()->left.centre);
+            QCOMPARE(reported.eyes.pupils()->right.centre, polled.eyes.pupils()->right.centre);
             QCOMPARE(reported.redrawCount(), polled.redrawCount());
         }
         // Resting, the one stops and waits for motion; the other keeps polling.
@@ -151,7 +144,7 @@ private slots:
         f.cursor.position = QPoint(-200, 299);
         f.safety.tick();
         QCOMPARE(f.redrawCount(), 2);
-        QCOMPARE(f.eyes->LastCursor(), QPoint(-200, 299));
+        QCOMPARE(f.eyes.LastCursor(), QPoint(-200, 299));
         QVERIFY(f.tmreyes.running);
         QVERIFY(!f.safety.running);
         // The tick goes on while the cursor keeps moving, told or not.
@@ -187,7 +180,7 @@ private slots:
         QCOMPARE(f.redrawCount(), 1);
         f.cursor.position = to;
         f.tmreyes.tick();
-        QCOMPARE(f.eyes->LastCursor(), to);
+        QCOMPARE(f.eyes.LastCursor(), to);
         QCOMPARE(f.redrawCount(), redrawn ? 2 : 1);
     }
 
@@ -195,18 +188,18 @@ private slots:
         Fixture f;
         f.cursor.position = QPoint(1300, 299); // client (1000, 99)
         f.tmreyes.tick();
-        QVERIFY(f.eyes->pupils());
-        QCOMPARE(qRound(f.eyes->pupils()->left.centre.x() * 100), 7535);
-        QCOMPARE(qRound(f.eyes->pupils()->right.centre.x() * 100), 17585);
-        QCOMPARE(f.eyes->pupils()->left.drawnAt(), QPoint(75, 109));
+        QVERIFY(f.eyes.pupils());
+        QCOMPARE(qRound(f.eyes.pupils()->left.centre.x() * 100), 7535);
+        QCOMPARE(qRound(f.eyes.pupils()->right.centre.x() * 100), 17585);
+        QCOMPARE(f.eyes.pupils()->left.drawnAt(), QPoint(75, 109));
     }
 
     void requestsBeforeTheOneShotTickGiveOneRedraw() {
         Fixture f;
         f.cursor.position = QPoint(400, 300);
         f.tmreyes.tick();
-        f.eyes->requestRedraw();
-        f.eyes->requestRedraw();
+        f.eyes.requestRedraw();
+        f.eyes.requestRedraw();
         QVERIFY(f.tim2.running);
         QCOMPARE(f.tim2.intervalMs, 1);
         // The pupils stay where they were drawn: the picture or colour is what changed.
@@ -216,11 +209,11 @@ private slots:
         QCOMPARE(f.redrawCount(), 2);
         // The one-shot redraw looks at the cursor but leaves the tracking tick's memory alone.
         f.cursor.position = QPoint(1300, 299);
-        f.eyes->requestRedraw();
+        f.eyes.requestRedraw();
         f.tim2.tick();
         QCOMPARE(f.redrawCount(), 3);
-        QCOMPARE(f.eyes->pupils()->left.drawnAt(), QPoint(75, 109));
-        QCOMPARE(f.eyes->LastCursor(), QPoint(400, 300));
+        QCOMPARE(f.eyes.pupils()->left.drawnAt(), QPoint(75, 109));
+        QCOMPARE(f.eyes.LastCursor(), QPoint(400, 300));
     }
 };
 

@@ -22,7 +22,7 @@ namespace {
 
 // A data folder holding the named files (empty ones: only names matter until a picture is
 // shown) and the menu made from it.
-struct Fixture {
+struct Fixture : FakeEyes {
     explicit Fixture(const QStringList& files) {
         for (const QString& name : files) {
             QFile file(QDir(folder.path()).filePath(name));
@@ -39,11 +39,6 @@ struct Fixture {
     }
 
     QTemporaryDir folder;
-    FakeCursor cursor;
-    FakeTimer tmreyes;
-    FakeTimer tim2;
-    FakeTimer safety;
-    Eyes eyes{cursor, tmreyes, tim2, safety};
     FakeMenuServices services;
     std::unique_ptr<FrmMenu> menu;
 };

@@ -7,6 +7,7 @@
 #include "eyemenu.h"
 #include "eyes.h"
 #include "fakes.h"
+#include "messagebox.h"
 #include "shapedform.h"
 
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,7 +29,7 @@ namespace {
 
 // The eyes window with its menu over a folder holding two of the program's pictures, one file
 // that is no picture, and a name with an ampersand.
-struct Menu {
+struct Menu : FakeEyes {
     Menu() {
         const QDir pictures(QStringLiteral(OKUVIS_DATA_DIR));
         QFile::copy(pictures.filePath(QStringLiteral("normalne.gif")), path("normalne.gif"));
@@ -56,24 +56,9 @@ struct Menu {
     QColor pixel(int x, int y) const { return form->grab().toImage().pixelColor(x, y); }
 
     QTemporaryDir folder;
-    FakeCursor cursor;
-    FakeTimer tmreyes;
-    FakeTimer tim2;
-    FakeTimer safety;
-    Eyes eyes{cursor, tmreyes, tim2, safety};
     std::unique_ptr<ShapedForm> form;
     std::unique_ptr<EyeMenu> menu;
 };
-
-// Presses OK in the next message box and returns its text through the pointer.
-void answerNextMessageBox(QString* text) {
-    QTimer::singleShot(0, [text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        *text = box->text();
-        box->accept();
-    });
-}
 
 } // namespace
 

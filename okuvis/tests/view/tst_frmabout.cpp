@@ -5,16 +5,16 @@
 
 #include "about.h"
 #include "frmabout.h"
+#include "messagebox.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 using namespace okuvis;
+using namespace okuvis::test;
 
 class FrmAboutTest : public QObject {
     Q_OBJECT
@@ -85,12 +85,7 @@ private slots:
         FrmAbout about([](const QUrl&) { return false; });
         about.show();
         QString text;
-        QTimer::singleShot(0, [&text] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            text = box->text();
-            box->accept();
-        });
+        answerNextMessageBox(&text);
         QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo")),
                           Qt::LeftButton);
         QVERIFY2(text.contains(QString::fromLatin1(HomePage)), qPrintable(text));

@@ -29,7 +29,7 @@ namespace {
 const QColor Sky(160, 200, 255);
 
 // The eyes window on a plain sky-blue picture, shown.
-struct Window {
+struct Window : FakeEyes {
     Window() {
         QImage picture(201, 199, QImage::Format_RGB32);
         picture.fill(Sky);
@@ -39,11 +39,6 @@ struct Window {
     }
     QColor pixel(int x, int y) const { return form->grab().toImage().pixelColor(x, y); }
 
-    FakeCursor cursor;
-    FakeTimer tmreyes;
-    FakeTimer tim2;
-    FakeTimer safety;
-    Eyes eyes{cursor, tmreyes, tim2, safety};
     std::unique_ptr<ShapedForm> form;
 };
 
