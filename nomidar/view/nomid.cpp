@@ -4,6 +4,7 @@
 #include "nomid.h"
 
 #include "autor.h"
+#include "fonts.h"
 #include "kal.h"
 #include "szukaj.h"
 #include "window_setup.h"
@@ -52,7 +53,7 @@ Nomid::Nomid(const Clock& clock, DataFolder& dataFolder, QWidget* parent)
 
     QLabel* title =
         label(this, QStringLiteral("Label7"), 360, 360, 4575, 375, QStringLiteral("Nomidar :"));
-    QFont black(QStringLiteral("Arial Black"));
+    QFont black = fontFor(ArialBlack);
     black.setPointSizeF(15.75);
     black.setWeight(QFont::Black);
     title->setFont(black);

@@ -3,6 +3,8 @@
 
 #include "window_setup.h"
 
+#include "fonts.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QScreen>
@@ -73,7 +75,7 @@ void centreOnScreen(QWidget* window) {
 }
 
 QFont sansSerif(qreal points, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = fontFor(MsSansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

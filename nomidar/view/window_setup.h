@@ -42,7 +42,7 @@ W* place(QWidget* parent, const QString& name, int left, int top, int width, int
     return control;
 }
 
-// MS Sans Serif, the face the windows are designed with; the system gives its nearest match.
+// MS Sans Serif, the face the windows are designed with, or its stand-in.
 QFont sansSerif(qreal points, bool bold);
 
 } // namespace nomidar

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +111,30 @@ private slots:
         program.clock.time = QDateTime(QDate(2026, 1, 2), QTime(0, 0, 1));
         QTRY_COMPARE_WITH_TIMEOUT(program.text(form, "Label9"), QString("00:00:01"), 3000);
         QCOMPARE(program.text(form, "Label4"), QString(" 1"));
+    }
+
+    // The faces the window is designed with, or where the machine lacks them, Liberation Sans
+    // standing in for both: never whatever face the system would take for an unknown name.
+    void mainWindowShowsItsDesignedFacesOrTheirStandIn_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("designed");
+        QTest::addColumn<int>("weight");
+        QTest::newRow("window font") << "Label8"
+                                     << "MS Sans Serif" << int(QFont::Normal);
+        QTest::newRow("bold") << "Label1"
+                              << "MS Sans Serif" << int(QFont::Bold);
+        QTest::newRow("title") << "Label7"
+                               << "Arial Black" << int(QFont::Bold);
+    }
+    void mainWindowShowsItsDesignedFacesOrTheirStandIn() {
+        QFETCH(QString, label);
+        QFETCH(QString, designed);
+        QFETCH(int, weight);
+        Program program;
+        const QFontInfo shown(program.control(program.form.get(), qPrintable(label))->font());
+        QVERIFY2(shown.family() == designed || shown.family() == u"Liberation Sans"_qs,
+                 qPrintable(shown.family()));
+        QVERIFY2(shown.weight() >= weight, qPrintable(QString::number(shown.weight())));
     }
 
     void keysPressTheButtons() {
