@@ -28,6 +28,7 @@ public:
 
 private slots:
     void init();
+    void cleanupTestCase();
     void aSubmissionIsRecordedAndShown_data();
     void aSubmissionIsRecordedAndShown();
     void theSameRecordSentAgainIsOneEntry();
@@ -36,9 +37,9 @@ private slots:
     void badRecordsAreRefusedAndNothingIsStored();
     void otherRefusals_data();
     void otherRefusals();
+    void overLongRequestsAreRefused();
     void submissionsPerAddressAreLimited();
     void behindAProxyPlayersAreCountedApart();
-    void overLongRequestsAreRefused();
     void aSlowClientIsCutOff();
     void connectionsAreCapped();
     void moderationListsAndRemovesEntries();
@@ -51,8 +52,10 @@ private slots:
 private:
     QStringList database();
     std::unique_ptr<ServerProcess> start(const QStringList& more = {});
+    quint16 refusingServer();
 
     PostgresCluster* cluster_;
+    std::unique_ptr<ServerProcess> refusing_;
     QTemporaryDir folder_;
     int databases_ = 0;
     QString current_;
@@ -104,11 +107,23 @@ QStringList HttpTest::database() {
     return {cluster_ ? QStringLiteral("--postgresql") : QStringLiteral("--database"), current_};
 }
 
+void HttpTest::cleanupTestCase() {
+    refusing_.reset();
+}
+
 std::unique_ptr<ServerProcess> HttpTest::start(const QStringList& more) {
     auto server = std::make_unique<ServerProcess>(database() + more);
     if (!server->port())
         qWarning("gomki-server did not start: %s", server->output().constData());
     return server;
+}
+
+// The tests whose every request is refused share one server: none of them stores anything, so
+// its table stays empty through them all, and each checks that it is.
+quint16 HttpTest::refusingServer() {
+    if (!refusing_)
+        refusing_ = start();
+    return refusing_->port();
 }
 
 void HttpTest::aSubmissionIsRecordedAndShown_data() {
@@ -199,8 +214,14 @@ void HttpTest::tablePagesAndTheApi() {
     QVERIFY(bob > 0 && bob < ola && ola < last);
     QVERIFY(!page.contains(QStringLiteral("<i>x")));
     QVERIFY(page.contains(QStringLiteral("<td class=\"n\">1.</td>")));
-    QVERIFY(page.contains(QStringLiteral("<td class=\"n\">500</td>")));
-    QVERIFY(page.contains(QDateTime::currentDateTimeUtc().toString(QStringLiteral("dd.MM.yyyy"))));
+    // Each row ends with the day of its entry, in UTC.
+    const QJsonObject top = entries(port, "/api/world").first().toObject();
+    const QDateTime entered =
+        QDateTime::fromString(top.value(QStringLiteral("entered")).toString(), Qt::ISODate);
+    QVERIFY(entered.isValid());
+    QVERIFY(page.contains(QStringLiteral("<td class=\"n\">500</td><td class=\"date\">") +
+                          entered.toUTC().toString(QStringLiteral("dd.MM.yyyy")) +
+                          QStringLiteral("</td>")));
     // A country's table is one click away: its link is on the page.
     const QString link = QStringLiteral("/kraj?nazwa=Wielka%20Brytania%3A%20Anglia");
     QVERIFY(page.contains(QStringLiteral("href=\"") + link + u'"'));
@@ -260,14 +281,14 @@ void HttpTest::badRecordsAreRefusedAndNothingIsStored_data() {
 void HttpTest::badRecordsAreRefusedAndNothingIsStored() {
     QFETCH(QByteArray, target);
     QFETCH(QString, why);
-    const auto server = start();
-    QVERIFY(server->port());
-    const Reply reply = get(server->port(), target);
+    const quint16 port = refusingServer();
+    QVERIFY(port);
+    const Reply reply = get(port, target);
     QCOMPARE(reply.status, 400);
     QVERIFY(reply.text().contains(QStringLiteral("<title>Wpis odrzucony</title>")));
     QVERIFY2(reply.text().contains(why), qPrintable(reply.text()));
     QVERIFY(reply.text().contains(QStringLiteral("Nic nie zostało zapisane.")));
-    QCOMPARE(entries(server->port(), "/api/world").size(), 0);
+    QCOMPARE(entries(port, "/api/world").size(), 0);
 }
 
 void HttpTest::otherRefusals_data() {
@@ -287,13 +308,37 @@ void HttpTest::otherRefusals_data() {
 void HttpTest::otherRefusals() {
     QFETCH(QByteArray, request);
     QFETCH(int, status);
-    const auto server = start();
-    QVERIFY(server->port());
+    const quint16 port = refusingServer();
+    QVERIFY(port);
     QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), server->port());
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
     QVERIFY(socket.waitForConnected(5000));
     socket.write(request + "Host: 127.0.0.1\r\n\r\n");
     QCOMPARE(readReply(socket).status, status);
+    QCOMPARE(entries(port, "/api/world").size(), 0);
+}
+
+void HttpTest::overLongRequestsAreRefused() {
+    const quint16 port = refusingServer();
+    QVERIFY(port);
+    // Past the connection's cap: refused before it is read, and the connection is closed.
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("GET /?" + QByteArray(100000, 'a'));
+    QCOMPARE(readReply(socket).status, 414);
+    QVERIFY(socket.state() == QAbstractSocket::UnconnectedState ||
+            socket.waitForDisconnected(5000));
+    QCOMPARE(get(port, "/", "X-Long: " + QByteArray(20000, 'b') + "\r\n").status, 431);
+    // Within the connection's cap, still too long for an address or headers.
+    const Reply longAddress = get(port, encoded(QString(3000, u'x'), "PL", 1));
+    QCOMPARE(longAddress.status, 414);
+    QVERIFY(longAddress.text().contains(QStringLiteral("Adres za długi")));
+    QByteArray headers;
+    for (int i = 0; i < 100; ++i)
+        headers += "X-Many-" + QByteArray::number(i) + ": " + QByteArray(90, 'c') + "\r\n";
+    QCOMPARE(get(port, "/", headers).status, 431);
+    QCOMPARE(entries(port, "/api/world").size(), 0);
 }
 
 void HttpTest::submissionsPerAddressAreLimited() {
@@ -325,31 +370,8 @@ void HttpTest::behindAProxyPlayersAreCountedApart() {
     QCOMPARE(get(server->port(), encoded("Dan", "PL", 4), from("10.0.0.1, 10.0.0.3")).status, 200);
 }
 
-void HttpTest::overLongRequestsAreRefused() {
-    const auto server = start();
-    QVERIFY(server->port());
-    // Past the connection's cap: refused before it is read, and the connection is closed.
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), server->port());
-    QVERIFY(socket.waitForConnected(5000));
-    socket.write("GET /?" + QByteArray(100000, 'a'));
-    QCOMPARE(readReply(socket).status, 414);
-    QVERIFY(socket.state() == QAbstractSocket::UnconnectedState ||
-            socket.waitForDisconnected(5000));
-    QCOMPARE(get(server->port(), "/", "X-Long: " + QByteArray(20000, 'b') + "\r\n").status, 431);
-    // Within the connection's cap, still too long for an address or headers.
-    const Reply longAddress = get(server->port(), encoded(QString(3000, u'x'), "PL", 1));
-    QCOMPARE(longAddress.status, 414);
-    QVERIFY(longAddress.text().contains(QStringLiteral("Adres za długi")));
-    QByteArray headers;
-    for (int i = 0; i < 100; ++i)
-        headers += "X-Many-" + QByteArray::number(i) + ": " + QByteArray(90, 'c') + "\r\n";
-    QCOMPARE(get(server->port(), "/", headers).status, 431);
-    QCOMPARE(entries(server->port(), "/api/world").size(), 0);
-}
-
 void HttpTest::aSlowClientIsCutOff() {
-    const auto server = start({QStringLiteral("--request-timeout"), QStringLiteral("2")});
+    const auto server = start({QStringLiteral("--request-timeout"), QStringLiteral("1")});
     QVERIFY(server->port());
     QTcpSocket slow;
     slow.connectToHost(QStringLiteral("127.0.0.1"), server->port());
@@ -361,9 +383,10 @@ void HttpTest::aSlowClientIsCutOff() {
         slow.write(request.mid(sent++, 1));
         slow.waitForBytesWritten(1000);
         // While it dawdles, others are served.
-        if (sent == 2)
+        if (sent == 1)
             QCOMPARE(get(server->port(), "/").status, 200);
-        slow.waitForReadyRead(1000);
+        // A byte every 200 ms: the time it is given is for the whole request, not for each byte.
+        slow.waitForReadyRead(200);
         answer += slow.readAll();
         if (!answer.isEmpty())
             break;
