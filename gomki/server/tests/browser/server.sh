@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared by the score server's shell tests, sourced after tests/e2e.sh: gomki-server started on
-# a free port of 127.0.0.1 with its SQLite database in the test's folder, as the user nobody when
-# the test runs as root (the server refuses root), and ended with the test.
+# a free port of 127.0.0.1, in a folder of the test's own, as the user nobody when the test runs
+# as root (the server refuses root), and ended with the test.
 
 server_pid=
 trap 'server_stop; e2e_cleanup' EXIT
@@ -14,26 +14,36 @@ as_nobody=()
 ((EUID != 0)) || as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 as_unprivileged() { "${as_nobody[@]}" "$@"; }
 
-# server_start BINARY [OPTION...]: starts the server; sets server_url (http://127.0.0.1:PORT)
-# and server_database.
-server_start() {
-    local binary=$1 folder=$E2E_DIR/server
+# The server's folder, which it may write: its log, and its database unless told otherwise.
+server_folder=$E2E_DIR/server
+server_database=$server_folder/scores.sqlite
+
+# server_run BINARY [ARG...]: starts the server with these arguments and a free port; sets
+# server_url (http://127.0.0.1:PORT).
+server_run() {
+    local binary=$1
     shift
     # nobody passes through the test's private folder into a folder of its own.
     chmod 711 "$E2E_DIR"
-    mkdir -p "$folder"
-    ((EUID != 0)) || chown nobody:nogroup "$folder"
-    server_database=$folder/scores.sqlite
-    "${as_nobody[@]}" "$binary" --database "$server_database" --port 0 "$@" >"$folder/server.log" 2>&1 &
+    mkdir -p "$server_folder"
+    ((EUID != 0)) || chown nobody:nogroup "$server_folder"
+    "${as_nobody[@]}" "$binary" "$@" --port 0 >"$server_folder/server.log" 2>&1 &
     server_pid=$!
     server_url=
     for _ in $(seq 100); do
-        server_url=$(sed -n 's/^gomki-server: listening on //p' "$folder/server.log")
+        server_url=$(sed -n 's/^gomki-server: listening on //p' "$server_folder/server.log")
         [[ -n $server_url ]] && return 0
         kill -0 "$server_pid" 2>/dev/null || break
         sleep 0.1
     done
-    e2e_fail "gomki-server did not start: $(cat "$folder/server.log")"
+    e2e_fail "gomki-server did not start: $(cat "$server_folder/server.log")"
+}
+
+# server_start BINARY [OPTION...]: the server on the SQLite database server_database.
+server_start() {
+    local binary=$1
+    shift
+    server_run "$binary" --database "$server_database" "$@"
 }
 
 # Ends the server, if it runs, and waits for it.
