@@ -62,6 +62,22 @@ FileRead Game::readKept(const QString& path, qint64 limit) {
     return read;
 }
 
+// The game goes on without the file, which keeps what it held; the player learns it once for
+// each kind of file, however often that is written again.
+bool Game::write(Kept kind, const QString& path, const QByteArray& bytes) {
+    if (m_storage.write(path, bytes))
+        return true;
+    if (!m_failuresTold.insert(kind).second)
+        return false;
+    if (kind == Kept::Settings)
+        m_dialogs.message(Texts::CannotSaveSettings, Texts::SettingsCaption, Icon::Warning);
+    else if (kind == Kept::Scores)
+        m_dialogs.message(Texts::CannotSaveScores, Texts::BestScoresCaption, Icon::Warning);
+    else
+        m_dialogs.message(Texts::CannotSaveSeries, Texts::SaveSeriesCaption, Icon::Warning);
+    return false;
+}
+
 void Game::create() {
     gameStart(true);
     m_window.stateChanged();
@@ -134,7 +150,7 @@ void Game::oneTimeInitialisation() {
         if (read.status == FileRead::Read)
             decodeSettings(read.bytes, m_settings);
         else if (read.status == FileRead::Missing)
-            m_storage.write(settingsPath(), encodeSettings(m_settings));
+            write(Kept::Settings, settingsPath(), encodeSettings(m_settings));
     }
     m_checked.clear();
     if (m_settings.repeatsAllowed)
@@ -369,7 +385,7 @@ void Game::toggleRepeats() {
 
 void Game::saveSettings() {
     if (!m_greyed.contains(Command::SaveSettings))
-        m_storage.write(settingsPath(), encodeSettings(m_settings));
+        write(Kept::Settings, settingsPath(), encodeSettings(m_settings));
 }
 
 // ---- best scores
@@ -387,7 +403,7 @@ void Game::showBestScores(int score, bool singleTable, bool cheatUsed) {
     if (read.status == FileRead::Read) {
         tables = decodeScores(read.bytes, *m_codePage);
     } else if (read.status == FileRead::Missing &&
-               m_storage.write(scoresPath(), encodeScores(defaultScoreTables(), *m_codePage))) {
+               write(Kept::Scores, scoresPath(), encodeScores(defaultScoreTables(), *m_codePage))) {
         tables = defaultScoreTables();
     } else {
         m_dialogs.showBestScores(placeholderScoreTables());
@@ -396,7 +412,8 @@ void Game::showBestScores(int score, bool singleTable, bool cheatUsed) {
     ScoreTable& table = singleTable ? tables.single : tables.series;
     if (qualifies(table, score)) {
         insertScore(table, {tableName(m_dialogs.askName(), cheatUsed, *m_codePage), score});
-        m_storage.write(scoresPath(), encodeScores(tables, *m_codePage));
+        // Shown even when it cannot be written: the player has seen the score enter.
+        write(Kept::Scores, scoresPath(), encodeScores(tables, *m_codePage));
     }
     m_dialogs.showBestScores(tables);
 }
@@ -404,7 +421,9 @@ void Game::showBestScores(int score, bool singleTable, bool cheatUsed) {
 // ---- saved series
 
 bool Game::saveSeries(const SeriesRecord& record) {
-    return m_storage.write(m_dialogs.askSaveSeriesName(), encodeSeries(record));
+    const QString path = m_dialogs.askSaveSeriesName();
+    // A cancelled file dialog names no file and is no failure to tell.
+    return !path.isEmpty() && write(Kept::Series, path, encodeSeries(record));
 }
 
 void Game::loadSeries(const QString& path) {

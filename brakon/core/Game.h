@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
+#include <set>
 
 struct SeriesRecord;
 
@@ -49,9 +50,14 @@ public:
     QString scoresPath() const;
 
 private:
+    // The kinds of file the game writes.
+    enum class Kept { Settings, Scores, Series };
+
     // A file the program keeps: where it is written, or else where the program folder that
     // cannot be written holds it.
     FileRead readKept(const QString& path, qint64 limit);
+    // Writes a file whole or leaves the old one; the first failure of each kind is told.
+    bool write(Kept kind, const QString& path, const QByteArray& bytes);
     void oneTimeInitialisation();
     void gameStart(bool creating);
     void newGame(bool keepSeries);
@@ -88,4 +94,5 @@ private:
     GameSettings m_settings;
     QSet<int> m_checked;
     QSet<int> m_greyed;
+    std::set<Kept> m_failuresTold;
 };

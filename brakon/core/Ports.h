@@ -49,7 +49,9 @@ public:
     virtual ~Storage() = default;
     // The whole file, if it is a regular file of at most limit bytes. Never waits for data.
     virtual FileRead read(const QString& path, qint64 limit) = 0;
-    // Writes the file whole or not at all, even when the program is killed while writing.
+    // Writes the file whole or not at all, even when the program is killed while writing;
+    // false when it was not written (a full disk, a folder that may not be written, no name),
+    // and the file holds what it held before.
     virtual bool write(const QString& path, const QByteArray& bytes) = 0;
 };
 

@@ -27,6 +27,17 @@ inline const QString NoCodePage =
     QStringLiteral("Brak konwertera strony kodowej Windows-1250. Najlepsze wyniki nie mogą "
                    "zostać odczytane ani zapisane.");
 inline const QString BestScoresCaption = QStringLiteral("Najlepsze wyniki");
+inline const QString CannotSaveScores =
+    QStringLiteral("Nie można zapisać najlepszych wyników. Gra toczy się dalej, ale po jej "
+                   "zamknięciu nowych wyników nie będzie w tabeli.");
+inline const QString CannotSaveSettings =
+    QStringLiteral("Nie można zapisać ustawień. Gra toczy się dalej, ale po jej zamknięciu "
+                   "zmienione ustawienia nie zostaną zachowane.");
+inline const QString SettingsCaption = QStringLiteral("Ustawienia");
+inline const QString CannotSaveSeries =
+    QStringLiteral("Nie można zapisać gry w tym pliku. Możesz wybrać inny plik albo grać dalej "
+                   "bez zapisu.");
+inline const QString SaveSeriesCaption = QStringLiteral("Zapisz grę");
 inline const QString HowToPlayCaption = QStringLiteral("Jak grać");
 inline const QString HowToPlay = QStringLiteral(
     "Gra polega na odgadnięciu kodu składającego się z 4 różnych kolorów. Poprzez klikanie na "

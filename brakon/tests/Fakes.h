@@ -38,6 +38,7 @@ struct FakeStorage : Storage {
     QMap<QString, QByteArray> files;
     QSet<QString> unwritable;
     QSet<QString> unreadable;
+    bool full = false; // a full disk: no write succeeds
     FileRead read(const QString& path, qint64 limit) override {
         if (unreadable.contains(path) || files.value(path).size() > limit)
             return {FileRead::Unreadable, {}};
@@ -46,7 +47,7 @@ struct FakeStorage : Storage {
         return {FileRead::Read, files[path]};
     }
     bool write(const QString& path, const QByteArray& bytes) override {
-        if (path.isEmpty() || unwritable.contains(path))
+        if (path.isEmpty() || full || unwritable.contains(path))
             return false;
         files[path] = bytes;
         return true;
@@ -117,6 +118,14 @@ struct Rig {
                  const QStringList& arguments = {QStringLiteral("brakon")},
                  const QMap<QString, QByteArray>& files = {})
         : Rig(folder, arguments, files, nullptr, CodePage::windows1250()) {}
+    // A game in "/prog" whose storage holds the given files, started with the given arguments
+    // after the program's name.
+    static Rig withFiles(const QMap<QString, QByteArray>& files,
+                         const QStringList& arguments = {}) {
+        return Rig({QStringLiteral("/prog"), false},
+                   QStringList{QStringLiteral("brakon")} + arguments, files, nullptr,
+                   CodePage::windows1250());
+    }
     // A game on real files through the given storage.
     Rig(const ProgramFolder& folder, Storage& real)
         : Rig(folder, {QStringLiteral("brakon")}, {}, &real, CodePage::windows1250()) {}

@@ -16,11 +16,20 @@ QString clockOf(const Game& game) {
     return clockText(s.minutes, s.seconds, s.overtime);
 }
 
-QStringList captions(const FakeDialogs& dialogs) {
+// One field of each message shown, in order.
+QStringList each(const FakeDialogs& dialogs, QString Message::*field) {
     QStringList list;
     for (const Message& m : dialogs.messages)
-        list << m.caption;
+        list << m.*field;
     return list;
+}
+
+QStringList captions(const FakeDialogs& dialogs) {
+    return each(dialogs, &Message::caption);
+}
+
+QStringList texts(const FakeDialogs& dialogs) {
+    return each(dialogs, &Message::text);
 }
 } // namespace
 
@@ -47,8 +56,7 @@ private slots:
 
     void settingsFileIsReadAndLeftAsItIs() {
         const QByteArray shortFile = QByteArray::fromHex("0405");
-        Rig rig({QStringLiteral("/prog"), false}, {QStringLiteral("brakon")},
-                {{SettingsPath, shortFile}});
+        Rig rig = Rig::withFiles({{SettingsPath, shortFile}});
         rig.create();
         QCOMPARE(rig.game.settings().colourCount, 4);
         QCOMPARE(rig.game.settings().tryCount, 5);
@@ -68,8 +76,7 @@ private slots:
     void startPointsFollowTheSettings() {
         QFETCH(QByteArray, settings);
         QFETCH(int, points);
-        Rig rig({QStringLiteral("/prog"), false}, {QStringLiteral("brakon")},
-                {{SettingsPath, settings}});
+        Rig rig = Rig::withFiles({{SettingsPath, settings}});
         rig.create();
         QCOMPARE(rig.game.state().points, points);
     }
@@ -131,8 +138,7 @@ private slots:
     }
 
     void lastWrongGuessLeavesNoRowOpen() {
-        Rig rig({QStringLiteral("/prog"), false}, {QStringLiteral("brakon")},
-                {{SettingsPath, QByteArray::fromHex("06050003")}});
+        Rig rig = Rig::withFiles({{SettingsPath, QByteArray::fromHex("06050003")}});
         rig.create();
         for (int i = 0; i < 5; ++i)
             rig.guess({5, 5, 5, 5});
@@ -149,8 +155,7 @@ private slots:
     }
 
     void leftClicksCycleOnlyTheOpenRow() {
-        Rig rig({QStringLiteral("/prog"), false}, {QStringLiteral("brakon")},
-                {{SettingsPath, QByteArray::fromHex("04080003")}});
+        Rig rig = Rig::withFiles({{SettingsPath, QByteArray::fromHex("04080003")}});
         rig.create();
         QList<int> cycle;
         for (int i = 0; i < 5; ++i) {
@@ -343,8 +348,8 @@ private slots:
     }
 
     void seriesScoreAboveFivePlacesEntersAsTheMost() {
-        Rig rig({QStringLiteral("/prog"), false}, {QStringLiteral("brakon"), "/home/s.brs"},
-                {{"/home/s.brs", encodeSeries({0, 150000, 9, 6, 8, 0})}});
+        Rig rig = Rig::withFiles({{"/home/s.brs", encodeSeries({0, 150000, 9, 6, 8, 0})}},
+                                 {"/home/s.brs"});
         rig.create();
         rig.dialogs.typedName = QStringLiteral("Ola");
         rig.guess(Code);
@@ -419,6 +424,68 @@ private slots:
         QCOMPARE(rig.dialogs.shownTables, QList<ScoreTables>{placeholderScoreTables()});
         QCOMPARE(rig.dialogs.namesAsked, 0);
         QVERIFY(!rig.storage.files.contains(ScoresPath));
+        QCOMPARE(texts(rig.dialogs), (QStringList{Texts::Won, Texts::CannotSaveScores}));
+    }
+
+    // The player sees the score enter, and learns before the table shows it that it will be
+    // gone after the game; the file keeps the table it held.
+    void scoreThatCannotBeWrittenIsShownAndTold() {
+        ScoreTables kept = defaultScoreTables();
+        kept.single[0] = {QStringLiteral("Łucja"), 300};
+        Rig rig = Rig::withFiles({{ScoresPath, encodeScores(kept, cp1250())}});
+        rig.storage.unwritable << ScoresPath;
+        rig.create();
+        rig.dialogs.typedName = QStringLiteral("Ola");
+        rig.dialogs.onBestScores = [&] {
+            QCOMPARE(rig.dialogs.messages.last().text, Texts::CannotSaveScores);
+        };
+        rig.guess(Code);
+        QCOMPARE(rig.dialogs.shownTables.value(0).single[1], (ScoreEntry{"Ola", 260}));
+        QCOMPARE(rig.storage.files.value(ScoresPath), encodeScores(kept, cp1250()));
+        const Message& told = rig.dialogs.messages.last();
+        QCOMPARE(told.caption, "Najlepsze wyniki");
+        QCOMPARE(told.icon, Icon::Warning);
+        QCOMPARE(rig.game.state().row, 0);
+        QVERIFY(rig.clock.running);
+    }
+
+    void settingsThatCannotBeWrittenAreToldAndKept() {
+        const QByteArray onDisk = QByteArray::fromHex("04050102");
+        Rig rig = Rig::withFiles({{SettingsPath, onDisk}});
+        rig.storage.unwritable << SettingsPath;
+        rig.create();
+        rig.game.command(40020);
+        rig.game.command(Command::SaveSettings);
+        QCOMPARE(texts(rig.dialogs), QStringList{Texts::CannotSaveSettings});
+        QCOMPARE(captions(rig.dialogs), QStringList{"Ustawienia"});
+        QCOMPARE(rig.dialogs.messages[0].icon, Icon::Warning);
+        QCOMPARE(rig.storage.files.value(SettingsPath), onDisk);
+        QCOMPARE(rig.game.settings().colourCount, 8);
+    }
+
+    // On a full disk every kind of file fails in turn: each is told at its first failure and
+    // never again, and the play goes on.
+    void fullDiskTellsEachKindOfFileOnce() {
+        Rig rig;
+        rig.storage.full = true;
+        rig.create(); // the settings file is made at the first start
+        rig.game.command(Command::SaveSettings);
+        rig.guess(Code); // the scores file is made for the table
+        rig.guess(Code);
+        rig.game.command(Command::Series);
+        rig.dialogs.saveName = QStringLiteral("/home/seria.brs");
+        QList<bool> saved;
+        rig.dialogs.onBetweenGames = [&](const std::function<bool()>& save) {
+            saved << save() << save();
+        };
+        rig.guess(Code);
+        QCOMPARE(texts(rig.dialogs),
+                 (QStringList{Texts::CannotSaveSettings, Texts::Won, Texts::CannotSaveScores,
+                              Texts::Won, Texts::CannotSaveSeries}));
+        QCOMPARE(saved, (QList<bool>{false, false}));
+        QVERIFY(rig.storage.files.isEmpty());
+        QCOMPARE(rig.game.state().gameNumber, 2);
+        QVERIFY(rig.clock.running);
     }
 
     void settingsCommandsMoveTheirChecks() {
@@ -462,8 +529,7 @@ private slots:
         const QByteArray file = rig.storage.files.value("/home/seria.brs");
         QCOMPARE(file, encodeSeries({260, 260, 1, 6, 8, 0}));
 
-        Rig other({QStringLiteral("/prog"), false}, {QStringLiteral("brakon")},
-                  {{"/home/seria.brs", encodeSeries({99, 250, 3, 8, 5, 1})}});
+        Rig other = Rig::withFiles({{"/home/seria.brs", encodeSeries({99, 250, 3, 8, 5, 1})}});
         other.create();
         other.guess({5, 5, 5, 5});
         other.dialogs.openName = QStringLiteral("/home/seria.brs");
@@ -485,19 +551,27 @@ private slots:
         QCOMPARE(other.storage.files.value(SettingsPath), QByteArray::fromHex("06080003"));
     }
 
+    // The dialog stays open for another file or the next game; a file that cannot be written
+    // is told, a cancelled file dialog is not.
     void failedSaveKeepsTheDialogOpen() {
         Rig rig;
         rig.create();
         rig.game.command(Command::Series);
         QList<bool> results;
+        QStringList told;
         rig.dialogs.onBetweenGames = [&](const std::function<bool()>& save) {
             results << save();
+            told << texts(rig.dialogs);
             rig.dialogs.saveName = QStringLiteral("/ro/seria.brs");
             rig.storage.unwritable << rig.dialogs.saveName;
             results << save();
         };
         rig.guess(Code);
         QCOMPARE(results, (QList<bool>{false, false}));
+        QCOMPARE(told, QStringList{});
+        QCOMPARE(texts(rig.dialogs), QStringList{Texts::CannotSaveSeries});
+        QCOMPARE(captions(rig.dialogs), QStringList{"Zapisz grę"});
+        QCOMPARE(rig.dialogs.messages[0].icon, Icon::Warning);
         QCOMPARE(rig.game.state().gameNumber, 2);
     }
 
@@ -512,9 +586,8 @@ private slots:
     void badSeriesFileChangesNothing() {
         QFETCH(QString, name);
         QFETCH(bool, told);
-        Rig rig({QStringLiteral("/prog"), false}, {QStringLiteral("brakon")},
-                {{"/home/short.brs", QByteArray(23, '\x01')},
-                 {"/home/ten.brs", encodeSeries({1, 2, 10, 6, 8, 0})}});
+        Rig rig = Rig::withFiles({{"/home/short.brs", QByteArray(23, '\x01')},
+                                  {"/home/ten.brs", encodeSeries({1, 2, 10, 6, 8, 0})}});
         rig.create();
         rig.guess({5, 5, 5, 5});
         rig.dialogs.openName = name;
@@ -527,8 +600,8 @@ private slots:
     }
 
     void commandLineSeriesLoadsOnceWithoutDialogs() {
-        Rig rig({QStringLiteral("/prog"), false}, {QStringLiteral("brakon"), "/home/s.brs"},
-                {{"/home/s.brs", encodeSeries({10, 500, 6, 6, 8, 0})}});
+        Rig rig =
+            Rig::withFiles({{"/home/s.brs", encodeSeries({10, 500, 6, 6, 8, 0})}}, {"/home/s.brs"});
         rig.create();
         QCOMPARE(rig.game.settings().mode, Mode::Series);
         QCOMPARE(rig.game.state().gameNumber, 7);
@@ -540,27 +613,14 @@ private slots:
 
     void seriesTotalOfAnyLoadedFileAddsUpAs32Bits() {
         constexpr int Top = std::numeric_limits<qint32>::max();
-        Rig rig({QStringLiteral("/prog"), false}, {QStringLiteral("brakon"), "/home/s.brs"},
-                {{"/home/s.brs", encodeSeries({0, Top - 100, 8, 6, 8, 0})}});
+        Rig rig = Rig::withFiles({{"/home/s.brs", encodeSeries({0, Top - 100, 8, 6, 8, 0})}},
+                                 {"/home/s.brs"});
         rig.create();
         rig.guess(Code); // game 9: 260 points
         QCOMPARE(rig.dialogs.records.last().seriesTotal, std::numeric_limits<qint32>::min() + 159);
         rig.guess(Code); // game 10
         QCOMPARE(rig.dialogs.shownTables, QList<ScoreTables>{defaultScoreTables()});
         QCOMPARE(rig.game.state().gameNumber, 1);
-    }
-
-    void closingAsksFirst() {
-        Rig rig;
-        rig.create();
-        rig.dialogs.answer = false;
-        rig.game.command(Command::Close);
-        QVERIFY(!rig.window.destroyed);
-        QVERIFY(rig.clock.running);
-        rig.dialogs.answer = true;
-        rig.game.command(Command::Close);
-        QVERIFY(rig.window.destroyed);
-        QVERIFY(!rig.clock.running);
     }
 
     void informationBoxes() {

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Brakon.h"
-#include "DialogUnits.h"
 #include "Fakes.h"
 #include "FocusStyle.h"
 #include "Imie.h"
+#include "Modal.h"
 #include "Najlepsze.h"
 #include "Nastepna.h"
+#include "Texts.h"
 #include "WindowDialogs.h"
 
 #include <QAbstractButton>
@@ -388,14 +389,17 @@ private slots:
         }
     }
 
+    // The window's close and Alt+K both ask; a refusal leaves the game running.
     void closingAsksFirst() {
         WindowRig rig;
         rig.dialogs.answer = false;
         rig.window.close();
         QVERIFY(rig.window.isVisible());
+        QVERIFY(rig.clock.running);
         rig.dialogs.answer = true;
         QTest::keyClick(&rig.window, Qt::Key_K, Qt::AltModifier);
         QVERIFY(!rig.window.isVisible());
+        QVERIFY(!rig.clock.running);
     }
 
     void betweenGamesClosesOnlyOnASavedFileOrTheNextGame() {
@@ -413,6 +417,48 @@ private slots:
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // A series game won where nothing can be written: "Zapisz grę" tells so in a box over the
+    // between-games dialog, which stays open for another file or the next game.
+    void failedSaveIsToldOverTheDialogThatStays() {
+        // The file the player picks, without the file dialog.
+        struct SavesTo : WindowDialogs {
+            using WindowDialogs::WindowDialogs;
+            QString askSaveSeriesName() override { return QStringLiteral("/home/seria.brs"); }
+        };
+        FakeClock clock;
+        ScriptedRandom random;
+        FakeSound sound;
+        FakeStorage storage;
+        storage.files[SettingsPath] = QByteArray::fromHex("06080003");
+        storage.full = true;
+        Brakon window;
+        SavesTo dialogs(&window);
+        Game game({clock, random, sound, storage, dialogs, window}, {QStringLiteral("/prog")},
+                  {QStringLiteral("brakon")});
+        window.attach(game);
+        game.create();
+        window.show();
+        game.command(Command::Series);
+
+        QString caption, text;
+        bool stayed = false;
+        whenModal<Nastepna>([&](Nastepna* between) {
+            answerNextMessageBox(&caption, &text);
+            QTest::mouseClick(between->findChild<QPushButton*>("1017"), Qt::LeftButton);
+            stayed = between->isVisible();
+            QTest::mouseClick(between->findChild<QPushButton*>("1018"), Qt::LeftButton);
+        });
+        for (int c = 0; c < Columns; ++c)
+            game.popupCommand(c + 1, Command::FirstPopupColour - 1 + Code[c], game.gamesStarted());
+        game.command(Command::FirstOk);
+        QCOMPARE(caption, "Zapisz grę");
+        QCOMPARE(text, Texts::CannotSaveSeries);
+        QVERIFY(stayed);
+        QCOMPARE(game.state().gameNumber, 2);
+        QVERIFY(clock.running);
+        QCOMPARE(storage.files.keys(), QStringList{SettingsPath});
     }
 
     void nameDialogClosesOnlyByOk() {
@@ -472,13 +518,14 @@ private slots:
 
     void seriesNamesStandOnTheirOwnRows() {
         Najlepsze dialog(defaultScoreTables(), nullptr);
-        // Names at 61 and 75 dialog units, the points beside them at 60 and 74.
-        for (const auto& [name, points, y] :
-             {std::tuple{"1010", "1021", 61}, std::tuple{"1011", "1022", 75}}) {
-            QCOMPARE(dialog.findChild<QLabel*>(name)->y(), dialogUnits(0, y, 1, 1).y());
-            QCOMPARE(dialog.findChild<QLabel*>(points)->y(), dialogUnits(0, y - 1, 1, 1).y());
+        // Names at 61 and 75 dialog units, the points beside them at 60 and 74: 1.625 pixels
+        // a unit down.
+        for (const auto& [name, points, nameY, pointsY] :
+             {std::tuple{"1010", "1021", 99, 98}, std::tuple{"1011", "1022", 122, 120}}) {
+            QCOMPARE(dialog.findChild<QLabel*>(name)->y(), nameY);
+            QCOMPARE(dialog.findChild<QLabel*>(points)->y(), pointsY);
         }
-        QCOMPARE(dialog.findChild<QLabel*>("1005")->y(), dialogUnits(0, 61, 1, 1).y());
+        QCOMPARE(dialog.findChild<QLabel*>("1005")->y(), 99);
     }
 };
 
