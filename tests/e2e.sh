@@ -43,8 +43,9 @@ e2e_fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display and the program in it; waits until its window is visible.
-e2e_start() {
+# Starts Xvfb on a free display and waits until it answers; exports its DISPLAY and Qt's X11
+# platform. Also used alone by tests that start their program themselves.
+e2e_start_xvfb() {
     # Xvfb picks a free display itself and writes its number once it is ready.
     Xvfb -displayfd 3 -screen 0 "${E2E_SIZE}x24" -nolisten tcp -noreset 3>"$E2E_DIR/display" >/dev/null 2>&1 &
     e2e_xvfb=$!
@@ -56,6 +57,11 @@ e2e_start() {
     [[ -n $n ]] || e2e_fail "Xvfb did not start"
     export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
     for i in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# Starts Xvfb on a free display and the program in it; waits until its window is visible.
+e2e_start() {
+    e2e_start_xvfb
     [[ -n $E2E_WINDOW_MANAGER ]] && e2e_start_window_manager
     e2e_run "$@"
 }
@@ -72,13 +78,25 @@ e2e_start_window_manager() {
     e2e_fail "openbox did not start"
 }
 
-# Starts the program (again) in the running X server; waits until its window is visible.
+# Starts the program (again) in the running X server; waits until its window is visible and
+# painted, for up to 30 seconds each.
 e2e_run() {
     "$@" >>"$E2E_DIR/app.log" 2>&1 &
     e2e_app=$!
-    E2E_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --pid "$e2e_app" 2>/dev/null | head -n 1) ||
-        e2e_fail "no window appeared"
-    sleep 1
+    local i
+    for i in $(seq 300); do
+        E2E_WINDOW=$(xdotool search --onlyvisible --pid "$e2e_app" 2>/dev/null | head -n 1) || true
+        [[ -n $E2E_WINDOW ]] && break
+        e2e_alive || e2e_fail "the program ended before its window appeared"
+        sleep 0.1
+    done
+    [[ -n $E2E_WINDOW ]] || e2e_fail "no window appeared"
+    # A window mapped but not painted yet shows one colour, whatever the program draws in it.
+    for i in $(seq 300); do
+        (($(import -window "$E2E_WINDOW" -format %k info: 2>/dev/null || echo 0) > 1)) && return 0
+        sleep 0.1
+    done
+    e2e_fail "the window was never painted"
 }
 
 # Saves the whole screen to $E2E_DIR/screen.png.

@@ -7,17 +7,11 @@
 set -euo pipefail
 option=false
 [[ ${1:-} == --display-option ]] && { option=true; shift; }
-dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$dir"' EXIT
-for _ in $(seq 100); do [[ -s $dir/display ]] && break; sleep 0.1; done
-[[ -s $dir/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-display=":$(cat "$dir/display")"
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tests/e2e.sh"
+e2e_start_xvfb
 if $option; then
     # The test hands the server to the xdotool it starts.
-    env -u DISPLAY OKUVIS_TEST_DISPLAY="$display" "$1" -display "$display" "${@:2}"
+    env -u DISPLAY OKUVIS_TEST_DISPLAY="$DISPLAY" "$1" -display "$DISPLAY" "${@:2}"
 else
-    DISPLAY=$display "$@"
+    "$@"
 fi

@@ -19,7 +19,9 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <utility>
 
 using namespace okuvis;
 
@@ -61,6 +63,21 @@ private:
     bool grabbed_ = false;
 };
 
+// A program timer the test sees start and stop.
+class SeenTimer : public QtTimer {
+public:
+    bool running = false;
+
+    void start(int intervalMs, std::function<void()> onTick) override {
+        running = true;
+        QtTimer::start(intervalMs, std::move(onTick));
+    }
+    void stop() override {
+        running = false;
+        QtTimer::stop();
+    }
+};
+
 // The program's eyes, real timers and cursor included, on a plain white picture at the screen's
 // corner.
 struct Program {
@@ -77,9 +94,9 @@ struct Program {
     }
 
     WidgetCursor cursor;
-    QtTimer tmreyes;
+    SeenTimer tmreyes;
     QtTimer tim2;
-    QtTimer safety;
+    SeenTimer safety;
     Eyes eyes{cursor, tmreyes, tim2, safety};
     std::unique_ptr<ShapedForm> form;
 };
@@ -88,6 +105,10 @@ struct Program {
 const QPoint LooksRight(75, 109);
 const QPoint LooksLeft(35, 109);
 const QPoint LooksDown(55, 149);
+
+// Long enough for many slow reads however busy the machine: the wait ends at the first one that
+// finds the cursor, and fails only where none comes.
+constexpr int SlowReadWait = 20 * Eyes::SafetyInterval;
 
 } // namespace
 
@@ -157,13 +178,15 @@ private slots:
         QTRY_COMPARE(p.leftPupil(), LooksLeft);
     }
 
-    void aWarpIsSeenWithinASecond() {
+    void aWarpIsSeenByTheSlowRead() {
         Program p;
         QCursor::setPos(1000, 99);
         QTRY_COMPARE(p.leftPupil(), LooksRight);
-        QTest::qWait(100); // the eyes rest
+        // The eyes rest: only the slow read can find a warp now.
+        QTRY_VERIFY(!p.tmreyes.running);
+        QVERIFY(p.safety.running);
         QCursor::setPos(50, 700);
-        QTRY_COMPARE_WITH_TIMEOUT(p.leftPupil(), LooksDown, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(p.leftPupil(), LooksDown, SlowReadWait);
     }
 
     void theEyesLookWhereTheCursorWentWhileAnotherProgramHeldIt() {
@@ -177,7 +200,7 @@ private slots:
             moveByDevice(-2, 4);
             QTest::qWait(100);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(p.leftPupil(), LooksDown, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(p.leftPupil(), LooksDown, SlowReadWait);
     }
 };
 
