@@ -19,3 +19,17 @@ brakon_find_board() {
     done
     e2e_fail "no board separator found"
 }
+
+# Waits at most 10 s until pixel X Y of a fresh capture shows one of the colours given as
+# "R G B"; fails otherwise. The last capture is the one that showed it.
+brakon_await_pixel() {
+    local x=$1 y=$2 colour c
+    shift 2
+    for _ in $(seq 100); do
+        e2e_capture
+        colour=$(e2e_pixel "$x" "$y")
+        for c; do [[ $colour == "$c" ]] && return 0; done
+        sleep 0.1
+    done
+    e2e_fail "pixel $x $y stays $colour, not one of: $*"
+}

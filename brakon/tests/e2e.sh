@@ -16,13 +16,16 @@ title=$(e2e_title "$E2E_WINDOW")
 
 brakon_find_board
 
-click() { xdotool mousemove "$1" "$2" click "${@:3}" 1; sleep 0.3; }
+# Each click waits until the window shows what it did.
+click() { xdotool mousemove "$1" "$2" click "${@:3}" 1; }
 click $((wx + 200)) $((top + 60)) --repeat 2 --delay 80   # third square: colour 3
+brakon_await_pixel $((wx + 200)) $((top + 60)) "0 0 255"
 click $((wx + 240)) $((top + 60))                         # fourth square: colour 2
+brakon_await_pixel $((wx + 240)) $((top + 60)) "0 255 0"
 click $((wx + 343)) $((top + 60))   # OK
-e2e_capture
-
 mark_colour() { e2e_pixel $((wx + 445 + 35 * $1)) $((top + 60)); }
+brakon_await_pixel $((wx + 445 + 35 * 2)) $((top + 60)) "255 255 0" "0 255 0"
+
 for k in 0 1 2; do
     case $(mark_colour "$k") in
         "255 255 0" | "0 255 0") ;;

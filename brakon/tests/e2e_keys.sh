@@ -21,12 +21,7 @@ frame() { e2e_pixel $((wx + 104 + 40 * $2)) $((top + 40 * $1 + 60)); }
 
 key() { xdotool key --delay 60 "$@"; }
 key Right
-for _ in $(seq 50); do
-    e2e_capture
-    [[ $(frame 0 1) == "0 0 0" ]] && break
-    sleep 0.1
-done
-[[ $(frame 0 1) == "0 0 0" ]] || e2e_fail "no focus mark on the second square: $(frame 0 1)"
+brakon_await_pixel $((wx + 144)) $((top + 60)) "0 0 0" # the second square's focus mark
 [[ $(frame 0 0) == "192 192 192" ]] || e2e_fail "the mark stayed on the first square"
 # The first row, 1 2 3 4: the first square keeps its red, Up steps the second to green, Space and
 # Down step the third to blue, three Ups step the fourth to yellow.
