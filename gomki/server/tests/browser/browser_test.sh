@@ -99,7 +99,8 @@ for view in desktop phone; do
         [[ $view == phone ]] && expected=390
         ((width == expected)) || e2e_fail "$name: laid out $width wide, not $expected"
         # Nothing sticks out sideways, not even the longest country's name.
-        ((page_width <= width)) || e2e_fail "$name: the page is $page_width wide in a window of $width"
+        ((page_width <= width)) ||
+            e2e_fail "$name: the page is $page_width wide in a window of $width"
         [[ $name == refused-* ]] && continue
         # The date column is left out on a phone only.
         dates=$(layout "$name" dates)
@@ -113,7 +114,8 @@ for view in desktop phone; do
         [[ $name == recorded-* ]] && what=you
         read -r left top cell_width cell_height <<<"$(layout "$name" "$what")"
         [[ -n $cell_height ]] || e2e_fail "$name: no $what name in the table"
-        ((left >= 0 && left + cell_width <= width)) || e2e_fail "$name: the $what name is out of the window"
+        ((left >= 0 && left + cell_width <= width)) ||
+            e2e_fail "$name: the $what name is out of the window"
         ink=$(darkest "$name" "$left" "$top" "$cell_width" "$cell_height")
         ((ink < 100)) || e2e_fail "$name: nothing drawn where the $what name is (darkest grey $ink)"
     done
