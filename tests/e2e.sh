@@ -125,3 +125,14 @@ e2e_title() {
 
 # True while the program is still running.
 e2e_alive() { kill -0 "$e2e_app" 2>/dev/null; }
+
+# Pixel tests on colours as e2e_pixel prints them: true for a near-black and a near-white pixel.
+e2e_dark() { local r g b; read -r r g b <<<"$1"; ((r < 60 && g < 60 && b < 60)); }
+e2e_light() { local r g b; read -r r g b <<<"$1"; ((r > 200 && g > 200 && b > 200)); }
+
+# Prints the share (0 to 1) of dark pixels, such as those of text, in the box WIDTH HEIGHT LEFT
+# TOP of the last capture, in screen pixels.
+e2e_ink() {
+    convert "$E2E_DIR/screen.png" -crop "$1x$2+$3+$4" -colorspace gray -threshold 40% -negate \
+        -format '%[fx:mean]' info:
+}

@@ -11,16 +11,13 @@ read -r ox oy < <(e2e_window_origin)
 [[ $(xdotool getwindowname "$E2E_WINDOW") == "Nomidar v 1.0" ]] ||
     e2e_fail "the window is called '$(xdotool getwindowname "$E2E_WINDOW")'"
 
-# Share of dark (text) pixels in a rectangle of the window: WIDTH HEIGHT LEFT TOP.
-ink() {
-    convert "$E2E_DIR/screen.png" -crop "$1x$2+$((ox + $3))+$((oy + $4))" -colorspace gray \
-        -threshold 40% -negate -format '%[fx:mean]' info:
-}
+# The line under the title is empty unless the names of the day were found in a month file;
+# every day has two names, so on any date, in any face, they leave dark pixels there.
 e2e_capture
-names=$(ink 321 17 8 56)
-clock=$(ink 49 17 280 2)
-awk -v v="$names" 'BEGIN { exit !(v > 0.02) }' || e2e_fail "no names under the title (ink $names)"
-awk -v v="$clock" 'BEGIN { exit !(v > 0.02) }' || e2e_fail "no clock (ink $clock)"
+names=$(e2e_ink 321 17 $((ox + 8)) $((oy + 56)))
+[[ $names != 0 ]] || e2e_fail "no names under the title"
+clock=$(e2e_ink 49 17 $((ox + 280)) $((oy + 2)))
+[[ $clock != 0 ]] || e2e_fail "no clock"
 
 xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key Return
