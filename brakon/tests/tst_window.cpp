@@ -501,9 +501,7 @@ private slots:
         WindowDialogs dialogs(&owner);
         QString filter;
         QStringList listed;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        whenModal<QFileDialog>([&](QFileDialog* dialog) {
             filter = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
             dialog->setDirectory(dir.path());
             const auto* view = dialog->findChild<QListView*>("listView");
