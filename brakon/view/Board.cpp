@@ -7,6 +7,7 @@
 #include "ColourSquare.h"
 #include "Colours.h"
 #include "Commands.h"
+#include "Fonts.h"
 #include "Game.h"
 #include "Gdi.h"
 #include "Readout.h"
@@ -17,7 +18,7 @@
 
 namespace {
 QFont systemFont() {
-    QFont font;
+    QFont font = fontFor(System);
     font.setBold(true);
     font.setPixelSize(13);
     return font;

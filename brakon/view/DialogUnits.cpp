@@ -3,6 +3,8 @@
 
 #include "DialogUnits.h"
 
+#include "Fonts.h"
+
 #include <cmath>
 
 namespace {
@@ -23,10 +25,7 @@ void setUpDialog(QDialog* dialog, const QString& name, const QString& caption, i
     dialog->setObjectName(name);
     dialog->setWindowTitle(caption);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // Where MS Sans Serif is missing, the Arial-like Liberation Sans comes nearer to it than the
-    // system's default font.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    QFont font = fontFor(MsSansSerif);
     font.setPointSize(8);
     dialog->setFont(font);
     dialog->setFixedSize(dialogUnits(0, 0, width, height).size());

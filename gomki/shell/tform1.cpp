@@ -9,6 +9,7 @@
 #include "centring.h"
 #include "engine.h"
 #include "focusmark.h"
+#include "fonts.h"
 #include "sharpstyle.h"
 #include "wczytaj_jezyk.h"
 
@@ -43,7 +44,7 @@ TForm1::TForm1(Engine& engine, const QRect& screen, const QString& languageFile,
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Times New Roman"));
+    QFont font = fontFor(TimesNewRoman);
     font.setPixelSize(13);
     font.setBold(true);
     setFont(font);

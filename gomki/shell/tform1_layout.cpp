@@ -8,6 +8,7 @@
 
 #include "boardcursor.h"
 #include "bonuscolumn.h"
+#include "fonts.h"
 #include "grants.h"
 #include "gridlines.h"
 
@@ -27,25 +28,21 @@ namespace gomki {
 
 namespace {
 
-QFont fontOf(const QString& family, int pixels, bool bold) {
-    QFont font(family);
+QFont fontOf(Face face, int pixels, bool bold) {
+    QFont font = fontFor(face);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
 
 QFont timesBold(int pixels) {
-    return fontOf(QStringLiteral("Times New Roman"), pixels, true);
+    return fontOf(TimesNewRoman, pixels, true);
 }
 QFont timesRegular() {
-    return fontOf(QStringLiteral("Times New Roman"), 13, false);
+    return fontOf(TimesNewRoman, 13, false);
 }
 QFont sansBold(int pixels) {
-    QFont font = fontOf(QStringLiteral("MS Sans Serif"), pixels, true);
-    // Where MS Sans Serif is missing, the Arial-like Liberation Sans is nearer to it than the
-    // wide sans-serif fontconfig would choose.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    return font;
+    return fontOf(MsSansSerif, pixels, true);
 }
 
 template <class W> W* place(QWidget* parent, const QString& name, const QRect& geometry) {

@@ -6,6 +6,7 @@
 #include "centring.h"
 #include "engine.h"
 #include "focusmark.h"
+#include "fonts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -21,8 +22,7 @@ namespace gomki {
 namespace {
 
 QFont sansSerif(bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    QFont font = fontFor(MsSansSerif);
     font.setPixelSize(11);
     font.setBold(bold);
     return font;

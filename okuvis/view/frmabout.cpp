@@ -4,6 +4,7 @@
 #include "frmabout.h"
 
 #include "about.h"
+#include "fonts.h"
 #include "screenratio.h"
 
 #include <QApplication>
@@ -33,6 +34,10 @@ FrmAbout::FrmAbout(UrlOpener openUrl, QWidget* parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Okuvis"));
     setFixedSize(twipsToPixels(5730, ratio.x), twipsToPixels(3555, ratio.y));
+    // The default dialog font, MS Sans Serif 8.25 pt, for the labels that set none of their own.
+    QFont dialogFont = fontFor(MsSansSerif);
+    dialogFont.setPointSizeF(8.25);
+    setFont(dialogFont);
 
     auto* picIcon = new QLabel(this);
     picIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
@@ -41,7 +46,7 @@ FrmAbout::FrmAbout(UrlOpener openUrl, QWidget* parent)
 
     auto* lblTitle = new QLabel(QStringLiteral("Okuvis"), this);
     place(lblTitle, "lblTitle", 1050, 240, 3885, 480);
-    QFont titleFont(QStringLiteral("MS Sans Serif"));
+    QFont titleFont = fontFor(MsSansSerif);
     titleFont.setPointSizeF(13.5);
     lblTitle->setFont(titleFont);
 
