@@ -16,8 +16,11 @@ int main(int argc, char* argv[]) {
     FileStorage storage;
     const QString path = QString::fromLocal8Bit(argv[1]);
     const QByteArray versions[] = {QByteArray(200000, 'a'), QByteArray(150000, 'b')};
-    std::puts("saving"); // the killer waits for this
-    std::fflush(stdout);
-    for (unsigned i = 0;; ++i)
+    for (unsigned i = 0;; ++i) {
         storage.write(path, versions[i % 2]);
+        if (i == 0) {
+            std::puts("saved"); // the killer waits for the first whole file
+            std::fflush(stdout);
+        }
+    }
 }

@@ -31,8 +31,7 @@ private slots:
         QFETCH(BadFile, kind);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ustawienia.cfg"));
-        if (!makeBadFile(kind, path, GoodSettings))
-            return;
+        const BadFileAt badFile(kind, path, GoodSettings);
         const QByteArray before = entryAt(path);
         FileStorage storage;
         Rig rig({dir.path(), false}, storage);
@@ -50,8 +49,7 @@ private slots:
         QFETCH(BadFile, kind);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("wyniki.dat"));
-        if (!makeBadFile(kind, path, encodeScores(defaultScoreTables(), cp1250())))
-            return;
+        const BadFileAt badFile(kind, path, encodeScores(defaultScoreTables(), cp1250()));
         const QByteArray before = entryAt(path);
         FileStorage storage;
         Rig rig({dir.path(), false}, storage);
@@ -75,8 +73,7 @@ private slots:
         QFETCH(BadFile, kind);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("seria.brs"));
-        if (!makeBadFile(kind, path, encodeSeries({99, 250, 3, 8, 5, 1})))
-            return;
+        const BadFileAt badFile(kind, path, encodeSeries({99, 250, 3, 8, 5, 1}));
         const QByteArray before = entryAt(path);
         FileStorage storage;
         Rig rig({dir.path(), false}, storage);

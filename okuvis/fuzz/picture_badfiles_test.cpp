@@ -21,8 +21,7 @@ private slots:
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("normalne.gif"));
-        if (!makeBadFile(kind, path, shipped.readAll()))
-            return;
+        const BadFileAt badFile(kind, path, shipped.readAll());
         const QByteArray before = entryAt(path);
 
         const QImage picture = okuvis::readPicture(path);

@@ -12,6 +12,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace gomki;
 
 class BadFilesTest : public QObject {
@@ -60,6 +62,19 @@ bool inTheTable(const QByteArray& good, qsizetype at) {
     return start >= 0 && at >= start && at <= end;
 }
 
+// A language file of two lines, and where each line starts, where its "=" and its line end stand,
+// and the entry it gives.
+const QByteArray GoodLanguage = "CLBest=Best:\r\nHBHide=Hide!\r\n";
+struct GoodLine {
+    qsizetype start;
+    qsizetype equals;
+    qsizetype end;
+    LanguageEntry entry;
+};
+const GoodLine GoodLines[] = {
+    {0, 6, 12, {LanguageTarget::LabelCaption, QStringLiteral("LBest"), QStringLiteral("Best:")}},
+    {14, 20, 26, {LanguageTarget::ButtonHint, QStringLiteral("BHide"), QStringLiteral("Hide!")}}};
+
 GameRecord storedGame() {
     GameRecord r;
     r.board = EngineFixture::boardOf(EngineFixture::rows({{1, "1234567B."}, {9, "......7.1"}}));
@@ -87,9 +102,7 @@ void BadFilesTest::storeFallsBackAndKeepsWhatItCannotRead() {
         QVERIFY(file.open(QIODevice::ReadOnly));
         good = file.readAll();
     }
-    if (!makeBadFile(kind, path, good)) {
-        return;
-    }
+    const BadFileAt badFile(kind, path, good);
     const QByteArray before = entryAt(path);
     const bool tableDamaged =
         keepsGoodBytes(kind) && inTheTable(good, firstDamagedByte(path, good));
@@ -122,17 +135,45 @@ void BadFilesTest::languageFileIsReadOnlyWhenItIsOne() {
     const QString path =
         dir_.filePath(QLatin1String(QTest::currentDataTag()) + QStringLiteral("/Dudez.lng"));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray good = "CLBest=Best:\r\nHBHide=Hide!\r\n";
-    if (!makeBadFile(kind, path, good)) {
-        return;
-    }
+    const BadFileAt badFile(kind, path, GoodLanguage);
     const QByteArray before = entryAt(path);
     const std::optional<QByteArray> bytes = readLanguageFile(path);
     QCOMPARE(bytes.has_value(), readable(kind) && kind != BadFile::Missing);
-    if (bytes) {
-        QVERIFY(parseLanguageFile(*bytes).size() <= 2);
-    }
     QCOMPARE(entryAt(path), before);
+    if (!keepsGoodBytes(kind)) {
+        return;
+    }
+    const QList<LanguageEntry> entries = parseLanguageFile(*bytes);
+    const qsizetype at = firstDamagedByte(path, GoodLanguage);
+    if (kind == BadFile::Cut) {
+        // The lines before the cut give their entries, the line it cuts its key with the value
+        // as far as the cut, once its "=" is in.
+        QList<LanguageEntry> expected;
+        for (const GoodLine& line : GoodLines) {
+            if (at > line.equals) {
+                LanguageEntry entry = line.entry;
+                entry.value.truncate(qMin(at, line.end) - line.equals - 1);
+                expected << entry;
+            }
+        }
+        QCOMPARE(entries, expected);
+        return;
+    }
+    // A changed byte touches its own line (and, when it is a line end, the next one): the lines
+    // it does not touch give their entries as before, and a change in a value keeps the key.
+    QVERIFY(entries.size() <= qsizetype(std::size(GoodLines)));
+    for (const GoodLine& line : GoodLines) {
+        if (at < line.start - 1 || at > line.end + 1) {
+            QVERIFY2(entries.contains(line.entry), qPrintable(line.entry.name));
+        } else if (at > line.equals && at < line.end) {
+            QVERIFY2(std::any_of(entries.begin(), entries.end(),
+                                 [&](const LanguageEntry& e) {
+                                     return e.target == line.entry.target &&
+                                            e.name == line.entry.name;
+                                 }),
+                     qPrintable(line.entry.name));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(BadFilesTest)

@@ -21,8 +21,8 @@ private slots:
     void addressCarriesTheRecordEncoded();
     void tableIsLoadedOnlyWhenWhole_data();
     void tableIsLoadedOnlyWhenWhole();
+    void restartHandsAQualifyingScoreToTheEntry_data();
     void restartHandsAQualifyingScoreToTheEntry();
-    void restartWithoutAQualifyingScore();
     void entryConfirmedStoresTheTable_data();
     void entryConfirmedStoresTheTable();
     void sendOpensTheScoreServer_data();
@@ -154,30 +154,41 @@ void HighScoresTest::tableIsLoadedOnlyWhenWhole() {
     }
 }
 
+void HighScoresTest::restartHandsAQualifyingScoreToTheEntry_data() {
+    QTest::addColumn<int>("top"); // the stored table's first score; 0 for the default table
+    QTest::addColumn<int>("score");
+    QTest::addColumn<bool>("qualifies");
+    QTest::newRow("place 13 of the default table") << 0 << 120 << true;
+    QTest::newRow("0, below the default table") << 0 << 0 << false;
+    QTest::newRow("below a stored table") << 1000 << 120 << false;
+}
+
 void HighScoresTest::restartHandsAQualifyingScoreToTheEntry() {
+    QFETCH(int, top);
+    QFETCH(int, score);
+    QFETCH(bool, qualifies);
     EngineFixture f;
+    if (top > 0) {
+        f.registry.write(QString(), storedTable(top));
+        f.engine.loadStored();
+    }
     QSignalSpy entry(&f.engine, &Engine::scoreEntryRequested);
-    playTo(f, 120);
-    QCOMPARE(f.engine.Lista().row(13).marker, QStringLiteral("<"));
+    playTo(f, score);
+    if (qualifies) {
+        QCOMPARE(f.engine.Lista().row(13).marker, QStringLiteral("<"));
+    }
     f.engine.BRestartClick();
-    QCOMPARE(entry.count(), 1);
-    QCOMPARE(entry.at(0).at(0).toInt(), 120);
-    // The new game runs underneath; the finished game's score stays in sight.
+    QCOMPARE(entry.count(), qualifies ? 1 : 0);
+    if (qualifies) {
+        QCOMPARE(entry.at(0).at(0).toInt(), score);
+    }
+    // The new game runs underneath; a finished game's score handed to the entry stays in sight.
     QCOMPARE(f.engine.score(), 0);
-    QCOMPARE(f.engine.punktyCaption(), QStringLiteral("120"));
+    QCOMPARE(f.engine.punktyCaption(), QString::number(qualifies ? score : 0));
     QCOMPARE(f.engine.Lista().row(13).marker, QStringLiteral(" "));
     // A second restart before any score has nothing to enter.
     f.engine.BRestartClick();
-    QCOMPARE(entry.count(), 1);
-}
-
-void HighScoresTest::restartWithoutAQualifyingScore() {
-    EngineFixture f;
-    QSignalSpy entry(&f.engine, &Engine::scoreEntryRequested);
-    playTo(f, 0);
-    f.engine.BRestartClick();
-    QCOMPARE(entry.count(), 0);
-    QCOMPARE(f.engine.punktyCaption(), QStringLiteral("0"));
+    QCOMPARE(entry.count(), qualifies ? 1 : 0);
 }
 
 void HighScoresTest::entryConfirmedStoresTheTable_data() {

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Norvik
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BadFiles.h"
 #include "languagefile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace gomki {
 
@@ -139,11 +138,9 @@ void LanguageFileTest::initTestCase() {
     write("over.lng", QByteArray(LanguageFileLimit + 1, '#'));
     QVERIFY(QFile::link(folder_.filePath(QStringLiteral("Dudez.lng")),
                         folder_.filePath(QStringLiteral("link.lng"))));
-    QVERIFY(QDir(folder_.path()).mkdir(QStringLiteral("folder.lng")));
-    QCOMPARE(
-        ::mkfifo(QFile::encodeName(folder_.filePath(QStringLiteral("fifo.lng"))).constData(), 0600),
-        0);
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder_.filePath(QStringLiteral("zero.lng"))));
+    const BadFileAt folder(BadFile::Directory, folder_.filePath(QStringLiteral("folder.lng")), {});
+    const BadFileAt pipe(BadFile::NamedPipe, folder_.filePath(QStringLiteral("fifo.lng")), {});
+    const BadFileAt zero(BadFile::LinkToZero, folder_.filePath(QStringLiteral("zero.lng")), {});
 }
 
 void LanguageFileTest::onlySmallRegularFilesAreRead_data() {

@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Norvik
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BadFiles.h"
 #include "settingsregistry.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 using namespace gomki;
 
@@ -73,38 +71,27 @@ void SettingsRegistryTest::handEditedValuesKeepAType() {
 }
 
 void SettingsRegistryTest::fileThatIsNoStoreIsNeitherReadNorOverwritten_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("directory") << "directory";
-    QTest::newRow("named pipe") << "pipe";
-    QTest::newRow("link to /dev/zero") << "zero";
-    QTest::newRow("larger than any store") << "large";
+    QTest::addColumn<BadFile>("kind");
+    QTest::newRow("directory") << BadFile::Directory;
+    QTest::newRow("named pipe") << BadFile::NamedPipe;
+    QTest::newRow("link to /dev/zero") << BadFile::LinkToZero;
+    QTest::newRow("larger than any store") << BadFile::Huge;
+    QTest::newRow("no read permission") << BadFile::NoReadPermission;
 }
 
 void SettingsRegistryTest::fileThatIsNoStoreIsNeitherReadNorOverwritten() {
-    QFETCH(QString, kind);
-    const QString path = dir_.filePath(kind + QStringLiteral(".ini"));
-    if (kind == u"directory") {
-        QVERIFY(QDir().mkpath(path));
-    } else if (kind == u"pipe") {
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == u"zero") {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-    } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(2 * 1024 * 1024));
-    }
-    const QFileInfo before(path);
+    QFETCH(BadFile, kind);
+    const QString path = dir_.filePath(
+        QString::fromLatin1(QTest::currentDataTag()).replace(u'/', u' ') + QStringLiteral(".ini"));
+    const BadFileAt badFile(kind, path, "[General]\nN1=Ola\n");
+    const QByteArray before = entryAt(path);
     SettingsRegistry registry(path);
     QVERIFY(!registry.keyExists(QString()));
     QVERIFY(!registry.write(QString(), {{QStringLiteral("N1"), QByteArray("Ala")}}));
     // What could not be written lives on for the run.
     QCOMPARE(registry.value(QString(), QStringLiteral("N1")),
              std::optional<StoredValue>(QByteArray("Ala")));
-    const QFileInfo after(path);
-    QCOMPARE(after.isDir(), before.isDir());
-    QCOMPARE(after.isSymLink(), before.isSymLink());
-    QCOMPARE(after.size(), before.size());
+    QCOMPARE(entryAt(path), before);
 }
 
 // The store's folder cannot be made, because a file stands where it should be.

@@ -26,8 +26,7 @@ private slots:
         MonthFolder folder;
         folder.fillMissingMonths();
         const QString path = folder.locate().constFirst().filePath(QStringLiteral("sty.dat"));
-        if (!makeBadFile(kind, path, January))
-            return;
+        const BadFileAt badFile(kind, path, January);
         const QByteArray before = entryAt(path);
 
         const Names names = NamesForDate(folder.locate(), 2, 1);
