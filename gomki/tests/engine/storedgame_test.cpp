@@ -3,7 +3,10 @@
 
 #include "engine_fixture.h"
 #include "savedgame.h"
+#include "settingsregistry.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace gomki;
@@ -15,6 +18,7 @@ private slots:
     void gameComesBackWithEveryBonusState_data();
     void gameComesBackWithEveryBonusState();
     void storedBytesFollowTheLayout();
+    void storeFileWithItsChecksumWrittenDown();
     void damagedStoreGivesAFreshBoard_data();
     void damagedStoreGivesAFreshBoard();
     void previewMustHoldBalls_data();
@@ -44,6 +48,32 @@ GameRecord aGame(const BonusState& bonuses) {
     r.undo.undoPoints = 1200;
     return r;
 }
+
+// A small game whose stored bytes are easy to tell: a ball on cell 1, a preview, the "Następne"
+// bonus and triple points for 72 seconds, a score and an undo score.
+GameRecord layoutGame() {
+    GameRecord r;
+    r.board[0] = 1;
+    r.preview = {2, 3, 0};
+    r.bonuses = with({{BonusState::NextBalls, 1}, {BonusState::TriplePoints, 72}});
+    r.score = 10;
+    r.undo.undoPoints = 4;
+    return r;
+}
+
+// Its store file. The checksum, added up by hand: the score and the undo score, 10 + 4; SaveP,
+// "A" and 80 "@", 65 + 80 * 64; SaveC, 94 "@", 94 * 64; SaveB, "BC@A", five spaces, the byte
+// 136 and three spaces, 66 + 67 + 64 + 65 + 5 * 32 + 136 + 3 * 32. In all 11869.
+const QByteArray LayoutStoreFile = "[SAVE]\n"
+                                   "Norvik=11869\n"
+                                   "PktC=4\n"
+                                   "Punkty=10\n"
+                                   "SaveB=@ByteArray(BC@A     \\x88   )\n"
+                                   "SaveC=@ByteArray(" +
+                                   QByteArray(94, '@') +
+                                   ")\n"
+                                   "SaveP=@ByteArray(A" +
+                                   QByteArray(80, '@') + ")\n";
 
 // Starts a program on the store: a fresh game, then the table and the stored game loaded.
 void startOn(EngineFixture& f) {
@@ -100,27 +130,36 @@ void StoredGameTest::gameComesBackWithEveryBonusState() {
     QVERIFY(!second.engine.bonus(BonusId::Bonus4).showHint);
 }
 
-// Triple points with 72 seconds left are the byte 136, and the checksum adds up the bytes.
+// Triple points with 72 seconds left are the byte 136.
 void StoredGameTest::storedBytesFollowTheLayout() {
-    GameRecord r;
-    r.board[0] = 1;
-    r.preview = {2, 3, 0};
-    r.bonuses = with({{BonusState::NextBalls, 1}, {BonusState::TriplePoints, 72}});
-    r.score = 10;
-    r.undo.undoPoints = 4;
-    const StoredValues values = savedgame::values(r);
+    const StoredValues values = savedgame::values(layoutGame());
     QStringList names;
     for (const auto& [name, value] : values) {
         names << name;
     }
     QCOMPARE(names, (QStringList{"SaveP", "SaveC", "PktC", "SaveB", "Punkty", "Norvik"}));
-    const QByteArray saveP = std::get<QByteArray>(values[0].second);
-    QCOMPARE(saveP, QByteArray("A") + QByteArray(80, '@'));
+    QCOMPARE(std::get<QByteArray>(values[0].second), QByteArray("A") + QByteArray(80, '@'));
     QCOMPARE(std::get<QByteArray>(values[1].second), QByteArray(94, '@'));
-    const QByteArray saveB = std::get<QByteArray>(values[3].second);
-    QCOMPARE(saveB, QByteArray("BC@A     ") + char(136) + QByteArray("   "));
-    const qint32 sum = 10 + 4 + 65 + 80 * 64 + 94 * 64 + (66 + 67 + 64 + 65 + 136 + 8 * 32);
-    QCOMPARE(std::get<qint32>(values[5].second), sum);
+    QCOMPARE(std::get<QByteArray>(values[3].second),
+             QByteArray("BC@A     ") + char(136) + QByteArray("   "));
+    QCOMPARE(std::get<qint32>(values[5].second), 11869);
+}
+
+// The store file of that game reads back as the game, and the game is stored as that file.
+void StoredGameTest::storeFileWithItsChecksumWrittenDown() {
+    QTemporaryDir dir;
+    const QString read = dir.filePath(QStringLiteral("read.ini"));
+    QFile file(read);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(LayoutStoreFile), LayoutStoreFile.size());
+    file.close();
+    QCOMPARE(savedgame::read(SettingsRegistry(read)), std::optional(layoutGame()));
+
+    const QString written = dir.filePath(QStringLiteral("written.ini"));
+    QVERIFY(SettingsRegistry(written).write(savedgame::Key, savedgame::values(layoutGame())));
+    file.setFileName(written);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), LayoutStoreFile);
 }
 
 void StoredGameTest::damagedStoreGivesAFreshBoard_data() {
