@@ -59,10 +59,13 @@ sleep 0.2
 xdotool mousemove 350 400
 sleep 0.2
 xdotool mouseup 1
-sleep 0.5
-read -r ox oy < <(e2e_window_origin)
+# Until the window is at its new place and painted there, for up to five seconds.
+for _ in $(seq 50); do
+    read -r ox oy < <(e2e_window_origin)
+    [[ "$ox $oy" == "300 300" ]] && e2e_capture && e2e_light "$(e2e_pixel 330 400)" && break
+    sleep 0.1
+done
 [[ "$ox $oy" == "300 300" ]] || e2e_fail "the dragged window is at $ox,$oy, not at 300,300"
-e2e_capture
 [[ $(e2e_pixel 105 100) == "$between" ]] ||
     e2e_fail "between the eyes showed $between, below the window is $(e2e_pixel 105 100)"
 light "$(e2e_pixel 330 400)" || e2e_fail "the moved window shows no eye at (330, 400)"
