@@ -30,6 +30,11 @@ bool SubmissionLimit::admit(const QString& address, Clock::time_point now) {
     return true;
 }
 
+qsizetype SubmissionLimit::addressesKept() {
+    const QMutexLocker lock(&mutex_);
+    return recent_.size();
+}
+
 void SubmissionLimit::forgetIdle(Clock::time_point now) {
     for (auto it = recent_.begin(); it != recent_.end();) {
         if (it->empty() || now - it->back() >= Window)

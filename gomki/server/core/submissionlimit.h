@@ -26,6 +26,9 @@ public:
     // minute before now.
     bool admit(const QString& address, Clock::time_point now);
 
+    // How many addresses have counts kept: what the limit holds in memory.
+    qsizetype addressesKept();
+
 private:
     void forgetIdle(Clock::time_point now);
 

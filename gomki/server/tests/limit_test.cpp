@@ -19,16 +19,6 @@ private slots:
 
 namespace {
 const SubmissionLimit::Clock::time_point start{1h};
-
-// How many addresses the limit keeps counts for. The class shows no figure of it, and admit()
-// answers the same whether an idle address is kept or forgotten: the test reads the table itself.
-// An explicit instantiation may name a private member; the friend it defines hands it out.
-using Table = QHash<QString, std::deque<SubmissionLimit::Clock::time_point>>;
-const Table& table(const SubmissionLimit& limit);
-template <Table SubmissionLimit::*Member> struct TableOf {
-    friend const Table& table(const SubmissionLimit& limit) { return limit.*Member; }
-};
-template struct TableOf<&SubmissionLimit::recent_>;
 } // namespace
 
 void LimitTest::anAddressGetsItsShareInAnyMinute() {
@@ -62,13 +52,13 @@ void LimitTest::manyAddressesAreForgottenOnceIdle() {
     QVERIFY(limit.admit("busy", start + 50s));
     for (int i = 0; i < 10000; ++i)
         QVERIFY(limit.admit(QString::number(i), start));
-    QCOMPARE(table(limit).size(), 10001);
+    QCOMPARE(limit.addressesKept(), 10001);
     // Past their idle minute, the early addresses go in a sweep once the table has grown enough
     // after the last: then only "busy" and the late ones are left.
     int late = 0;
-    while (table(limit).size() > late + 1 && late < 30000)
+    while (limit.addressesKept() > late + 1 && late < 30000)
         QVERIFY(limit.admit(QStringLiteral("late%1").arg(late++), start + 70s));
-    QCOMPARE(table(limit).size(), late + 1);
+    QCOMPARE(limit.addressesKept(), late + 1);
     // Forgetting idle addresses keeps those still counted.
     QVERIFY(!limit.admit("busy", start + 70s));
     QVERIFY(!limit.admit("late0", start + 71s));
