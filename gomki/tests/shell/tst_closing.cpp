@@ -7,10 +7,7 @@
 #include "savedgame.h"
 #include "window_fixture.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 using namespace gomki;
 
@@ -21,13 +18,15 @@ private slots:
     // "Usuń" clicked while its click sound holds the game, then the window closed as Alt+F4
     // closes it: the close waits its turn, and the stored game holds what the bonus did.
     void closeWaitsForInputHeldBehindASound() {
-        Game game;
+        ManualClock clock;
+        Game game(clock);
         game.changePosition([](GameRecord& p) { p.bonuses[BonusState::RemoveColour] = 1; });
         game.sounds.lengths = {{QStringLiteral("soundclickbonus"), 300}};
         game.form->show();
         QTest::mouseClick(game.control("Bonus7"), Qt::LeftButton);
         QVERIFY(!game.form->close());
         QVERIFY(game.form->isVisible());
+        clock.now += 300;
         QTRY_VERIFY(!game.form->isVisible());
         const auto stored = savedgame::read(game.registry);
         QVERIFY(stored);
@@ -56,24 +55,14 @@ private slots:
         int changes = 0;
         int changesAtFailure = -1;
         int changesAtWarning = -1;
-        QString warning;
         connect(game.engine.get(), &Engine::changed, [&changes] { ++changes; });
         connect(game.engine.get(), &Engine::storeFailed,
                 [&changes, &changesAtFailure] { changesAtFailure = changes; });
-        QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                warning = box->text();
-                changesAtWarning = changes;
-                box->accept();
-            }
-        });
-        closer.start();
+        const MessageBoxAnswerer boxes([&] { changesAtWarning = changes; });
         QTest::mouseClick(game.cell(41), Qt::LeftButton);
         QTest::mouseClick(game.cell(42), Qt::LeftButton);
-        QTRY_VERIFY(!warning.isEmpty());
-        QVERIFY(warning.startsWith(QStringLiteral("Nie można zapisać")));
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts[0].startsWith(QStringLiteral("Nie można zapisać")));
         QVERIFY(changesAtFailure >= 0);
         QVERIFY(changesAtWarning > changesAtFailure);
         QCOMPARE(game.engine->cell(42).tag, 1);

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -359,22 +358,12 @@ private slots:
         QFETCH(QSize, windowSize);
         QFETCH(bool, maximised);
         QFETCH(bool, warned);
-        QString warning;
-        QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                warning = box->text();
-                box->accept();
-            }
-        });
-        closer.start();
+        const MessageBoxAnswerer boxes;
         Game game(screenWidth);
-        closer.stop();
-        QCOMPARE(warning.isEmpty(), !warned);
-        if (warned)
-            QCOMPARE(warning, QStringLiteral("Najlepsza Rozdzielczość - To Większa "
-                                             "Rozdzielczość (min.800x600) !!!"));
+        QCOMPARE(boxes.texts,
+                 warned ? QStringList{QStringLiteral("Najlepsza Rozdzielczość - To Większa "
+                                                     "Rozdzielczość (min.800x600) !!!")}
+                        : QStringList());
         QCOMPARE(game.form->size(), windowSize);
         QCOMPARE(bool(game.form->windowState() & Qt::WindowMaximized), maximised);
         if (!maximised)
@@ -382,10 +371,7 @@ private slots:
     }
 
     void smallScreenScalesEverythingByEightTenths() {
-        QTimer::singleShot(0, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
-        });
+        const MessageBoxAnswerer boxes;
         Game game(640);
         QCOMPARE(game.control("Plansza")->geometry(), QRect(160, 19, 360, 360));
         QCOMPARE(game.cell(81)->geometry(), QRect(320, 320, 40, 40));
