@@ -13,15 +13,13 @@ e2e_start "$1"
 read -r ox oy < <(e2e_window_origin)
 [[ "$ox $oy" == "0 0" ]] || e2e_fail "the window opened at $ox,$oy, not at the screen's corner"
 
-dark() { local r g b; read -r r g b <<<"$1"; ((r < 60 && g < 60 && b < 60)); }
-light() { local r g b; read -r r g b <<<"$1"; ((r > 200 && g > 200 && b > 200)); }
 # Captures the screen until every given point is dark, for up to three seconds.
 await_dark() {
     local point
     for _ in $(seq 30); do
         sleep 0.1
         e2e_capture
-        for point in "$@"; do dark "$(e2e_pixel $point)" || continue 2; done
+        for point in "$@"; do e2e_dark "$(e2e_pixel $point)" || continue 2; done
         return 0
     done
     e2e_fail "no pupils at $*"
@@ -39,7 +37,8 @@ differing_from_picture() {
 xdotool mousemove 1000 99
 await_dark "75 109" "175 109"
 for point in "35 109" "135 109" "30 100"; do
-    light "$(e2e_pixel $point)" || e2e_fail "no white of the eye at ($point): $(e2e_pixel $point)"
+    e2e_light "$(e2e_pixel $point)" ||
+        e2e_fail "no white of the eye at ($point): $(e2e_pixel $point)"
 done
 between=$(e2e_pixel 105 100)
 [[ $between != "128 128 128" ]] || e2e_fail "the picture shows between the eyes"
@@ -68,11 +67,11 @@ done
 [[ "$ox $oy" == "300 300" ]] || e2e_fail "the dragged window is at $ox,$oy, not at 300,300"
 [[ $(e2e_pixel 105 100) == "$between" ]] ||
     e2e_fail "between the eyes showed $between, below the window is $(e2e_pixel 105 100)"
-light "$(e2e_pixel 330 400)" || e2e_fail "the moved window shows no eye at (330, 400)"
+e2e_light "$(e2e_pixel 330 400)" || e2e_fail "the moved window shows no eye at (330, 400)"
 
 # Left of the moved eyes, at their height, both pupils look left; the left eye would look
 # down and to the right if the cursor were taken for a point of the window's old place.
 xdotool mousemove 100 399
 await_dark "335 409" "436 409"
-light "$(e2e_pixel 375 409)" || e2e_fail "the moved left eye does not look left"
+e2e_light "$(e2e_pixel 375 409)" || e2e_fail "the moved left eye does not look left"
 e2e_alive || e2e_fail "okuvis ended"
