@@ -41,25 +41,22 @@ read -r ox oy < <(e2e_window_origin)
 
 case $program in
 nomidar)
-    # Share of dark (text) pixels in the line of today's names under the title.
+    # The line under the title stays empty unless the day's names were read from the installed
+    # month files; every day has two, which leave dark pixels there in any face.
     e2e_capture
-    ink=$(convert "$E2E_DIR/screen.png" -crop "321x17+$((ox + 8))+$((oy + 56))" -colorspace gray \
-        -threshold 40% -negate -format '%[fx:mean]' info:)
-    awk -v v="$ink" 'BEGIN { exit !(v > 0.02) }' || e2e_fail "no names under the title (ink $ink)"
+    [[ $(e2e_ink 321 17 $((ox + 8)) $((oy + 56))) != 0 ]] || e2e_fail "no names under the title"
     ;;
 okuvis)
     # With the cursor far to the right, the pupils stand at their rightmost places in the
     # white of the eye picture.
-    dark() { local r g b; read -r r g b <<<"$1"; ((r < 60 && g < 60 && b < 60)); }
-    light() { local r g b; read -r r g b <<<"$1"; ((r > 200 && g > 200 && b > 200)); }
     xdotool mousemove 1000 99
     for _ in $(seq 30); do
         sleep 0.1
         e2e_capture
-        dark "$(e2e_pixel 75 109)" && light "$(e2e_pixel 35 109)" && break
+        e2e_dark "$(e2e_pixel 75 109)" && e2e_light "$(e2e_pixel 35 109)" && break
     done
-    dark "$(e2e_pixel 75 109)" || e2e_fail "no pupil at (75, 109): $(e2e_pixel 75 109)"
-    light "$(e2e_pixel 35 109)" || e2e_fail "no eye picture at (35, 109): $(e2e_pixel 35 109)"
+    e2e_dark "$(e2e_pixel 75 109)" || e2e_fail "no pupil at (75, 109): $(e2e_pixel 75 109)"
+    e2e_light "$(e2e_pixel 35 109)" || e2e_fail "no eye picture at (35, 109): $(e2e_pixel 35 109)"
     ;;
 gomki)
     # A press on the board sounds a click, which loads the installed audio module.
@@ -75,7 +72,13 @@ brakon)
     # "Zapisz ustawienia" writes the settings file into the user's data folder.
     xdotool windowfocus --sync "$E2E_WINDOW"
     xdotool key alt+u
-    sleep 0.5
+    # The menu is a window of its own, shown beside the main window.
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --pid "$e2e_app" | grep -vqx "$E2E_WINDOW" && break
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --pid "$e2e_app" | grep -vqx "$E2E_WINDOW" ||
+        e2e_fail "Alt+U did not open the menu"
     xdotool key z
     for _ in $(seq 50); do
         [[ -f $XDG_DATA_HOME/brakon/ustawienia.cfg ]] && break
