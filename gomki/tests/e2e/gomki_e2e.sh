@@ -113,10 +113,28 @@ wait_for_bonus1_earned() {
     e2e_fail "Bonus1 shows no dark caption after six balls ($earned dark pixels, $unearned before)"
 }
 
-# Types NAME into the score entry window, confirms it with Enter and waits until the store file
-# holds a submission record (a new first place writes one).
+# Runs COMMAND [ARG...] until it succeeds, for up to SECONDS; false if it never did.
+wait_until() {
+    local seconds=$1 _
+    shift
+    for _ in $(seq $((seconds * 4))); do
+        "$@" && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+# True while window $1 has the keyboard focus.
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+
+# Types NAME into the score entry window once it has the keyboard focus (with or without a window
+# manager), confirms it with Enter and waits until the store file holds a submission record (a
+# new first place writes one).
 enter_first_place() {
-    sleep 0.5
+    local entry
+    entry=$(timeout 20 xdotool search --sync --onlyvisible --name Gratulacje 2>/dev/null | head -n 1) ||
+        e2e_fail "no score entry window"
+    wait_until 10 has_focus "$entry" || e2e_fail "the score entry window never got the keyboard focus"
     xdotool type --delay 50 "$1"
     xdotool key Return
     local _

@@ -17,12 +17,10 @@ gomki_origin
 # The pointer stays off the window: nothing here is done with the mouse.
 xdotool mousemove 0 0
 
+# The keys go to the window in order, and it takes them in that order.
 keys() {
     local key
-    for key in "$@"; do
-        xdotool key --window "$E2E_WINDOW" "$key"
-        sleep 0.15
-    done
+    for key in "$@"; do xdotool key --window "$E2E_WINDOW" "$key"; done
 }
 
 # Dark blue at the left edge of a cell: the keyboard's cursor is on it.
@@ -39,7 +37,7 @@ note_bonus1
 
 # The cursor starts in the middle cell, 41, the gap of the row.
 keys Down Down Down Down
-cursor_on 77 || e2e_fail "the cursor is not on cell 77 after four steps down"
+wait_until 10 cursor_on 77 || e2e_fail "the cursor is not on cell 77 after four steps down"
 keys space Up Up Up Up Return
 wait_for_balls 2 15 || e2e_fail "the line did not clear: balls at ${balls[*]}"
 [[ ${balls[*]} == "9 32" ]] || e2e_fail "the balls of cells 9 and 32 should be left alone, balls at ${balls[*]}"
@@ -57,7 +55,7 @@ for _ in $(seq 20); do
 done
 [[ -n $armed ]] || e2e_fail "the delete bonus does not look armed after Space"
 # The focus is back on the board, where the cursor stayed: one step up is the ball of cell 32.
-cursor_on 41 || e2e_fail "the cursor is not back on cell 41 after arming the bonus"
+wait_until 10 cursor_on 41 || e2e_fail "the cursor is not back on cell 41 after arming the bonus"
 keys Up space
 wait_for_balls 1 10 || e2e_fail "the shot left balls at ${balls[*]}"
 [[ ${balls[*]} == 9 ]] || e2e_fail "the shot took the wrong ball: balls at ${balls[*]}"
