@@ -47,4 +47,11 @@ void DevicePixels::shade(const QRect& outer, int width, const QColor& topLeft,
     }
 }
 
+void DevicePixels::clip(QPainter& painter, const QRect& device) {
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(painter.deviceTransform().inverted() * world);
+    painter.setClipRect(device, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.setWorldTransform(world);
+}
+
 } // namespace gomki

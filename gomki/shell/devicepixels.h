@@ -32,6 +32,10 @@ public:
     void shade(const QRect& outer, int width, const QColor& topLeft,
                const QColor& bottomRight) const;
 
+    // Narrows the clip of `painter`, in its own coordinates again, to a rectangle of device
+    // pixels; the clip outlives any DevicePixels on the painter.
+    static void clip(QPainter& painter, const QRect& device);
+
 private:
     QPainter& painter_;
     QTransform toDevice_;

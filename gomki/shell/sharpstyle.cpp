@@ -12,6 +12,11 @@ namespace gomki {
 
 namespace {
 
+// The lines of bevel around the face of a picture button: two, or one on a flat button.
+int bevelLines(const QStyleOption& option) {
+    return option.state & QStyle::State_AutoRaise ? 1 : 2;
+}
+
 // A button of the classic look: two lines of bevel, light at the top left and dark at the
 // bottom right when raised, the other way round when pressed, around a filled face.
 void paintButton(QPainter& painter, const QStyleOption& option, bool pressed, const QBrush& face) {
@@ -69,6 +74,30 @@ void SharpStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         paintFlatButton(*painter, *option, sunken || on, face);
     else
         painter->fillRect(option->rect, face);
+}
+
+void SharpStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    if (element != CE_ToolButtonLabel || widget == nullptr) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The label's own rectangle lies inside the base style's frame width; the face is measured
+    // from the button's edges, as its bevel is. A pressed button's picture, moved down and
+    // right, lies on the inner light line there, as it always has.
+    painter->save();
+    QRect face;
+    {
+        const DevicePixels device(*painter);
+        const int line = device.line(1);
+        const int bevel = line * bevelLines(*option);
+        const bool pressed = option->state & (State_Sunken | State_On);
+        const int bottomRight = pressed ? line : bevel;
+        face = device.map(widget->rect()).adjusted(bevel, bevel, -bottomRight, -bottomRight);
+    }
+    DevicePixels::clip(*painter, face);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    painter->restore();
 }
 
 void SharpStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

@@ -57,20 +57,26 @@ private slots:
               qApp->devicePixelRatio(), devicePixelsOfALine());
     }
 
-    // An empty cell, raised, and a pressed one: two lines of bevel, each exactly one design
-    // pixel's worth of device pixels, in the palette's colours. (A raised cell's inner light
-    // line has the colour of its face; a pressed cell's picture moves down and right onto its
-    // inner bottom and right lines, so only its top and left are looked at.)
-    void cellBevelsAreWholePixels_data() {
+    // Picture buttons raised, empty or holding a ball, and a pressed one: two lines of bevel,
+    // each exactly one design pixel's worth of device pixels, in the palette's colours; a ball's
+    // picture, a fraction of a device pixel larger than the face at some scales, stays inside
+    // them. (A raised button's inner light line has the colour of its face; a pressed cell's
+    // picture moves down and right onto its inner bottom and right lines, so only its top and
+    // left are looked at.)
+    void pictureButtonBevelsAreWholePixels_data() {
+        QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("pressed");
-        QTest::newRow("raised") << false;
-        QTest::newRow("pressed") << true;
+        QTest::newRow("empty cell") << "SpeedButton5" << false;
+        QTest::newRow("cell with a ball") << "SpeedButton1" << false;
+        QTest::newRow("preview place") << "KNowy1" << false;
+        QTest::newRow("pressed cell") << "SpeedButton41" << true;
     }
-    void cellBevelsAreWholePixels() {
+    void pictureButtonBevelsAreWholePixels() {
+        QFETCH(QString, button);
         QFETCH(bool, pressed);
         Game game;
         game.form->show();
-        QToolButton* cell = game.cell(pressed ? 41 : 5);
+        auto* cell = game.control<QToolButton>(button);
         if (pressed)
             QTest::mouseClick(cell, Qt::LeftButton);
         QCOMPARE(cell->isChecked(), pressed);
@@ -78,7 +84,7 @@ private slots:
         const QPalette& p = cell->palette();
         const int line = devicePixelsOfALine();
         for (bool alongRow : {true, false}) {
-            // Through a sixth of the cell: off the ball and off the corners.
+            // Through a sixth of the button: off the corners, across a ball's picture.
             const QList<Run> found = runs(image, image.height() / 6, alongRow);
             const QString seen = describe(found);
             QVERIFY2(found.size() >= 4, qPrintable(seen));
