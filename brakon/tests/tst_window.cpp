@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 QColor pixel(QWidget* widget, int x, int y) {
     return widget->grab().toImage().pixelColor(x, y);
@@ -301,6 +303,45 @@ private slots:
         QCOMPARE(rig.dialogs.shownTables.size(), 1);
         QCOMPARE(rig.game.state().row, 0);
         QVERIFY(rig.shown(33) && !rig.shown(5));
+    }
+
+    // On a screen scaled by a fraction every mark's black square lies on whole device pixels:
+    // its edges are sharp, with no grey columns of a square that straddles a pixel, and the
+    // squares are all as wide as one another.
+    void marksLieOnWholeDevicePixels_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void marksLieOnWholeDevicePixels() {
+        QFETCH(qreal, scale);
+        WindowRig rig;
+        // The code is 1, 2, 3, 4: two yellow and two green marks, at x = 430, 465, 500, 535.
+        typeRow("1243");
+        QImage image((QSizeF(rig.window.size()) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        rig.window.render(&image);
+        const QPoint board = rig.board()->mapTo(&rig.window, QPoint(0, 0));
+        // One design pixel below the squares' top edge, above the marks' ellipses.
+        const int y = static_cast<int>((board.y() + 46) * scale);
+        QList<int> squares;
+        for (int x = static_cast<int>((board.x() + 426) * scale);
+             x < static_cast<int>((board.x() + 568) * scale); ++x) {
+            const QColor seen = image.pixelColor(x, y);
+            QVERIFY2(seen == Black || seen == PanelGrey,
+                     qPrintable(QStringLiteral("%1 at %2").arg(seen.name()).arg(x)));
+            if (seen != Black)
+                continue;
+            if (x > 0 && image.pixelColor(x - 1, y) == Black)
+                ++squares.last();
+            else
+                squares << 1;
+        }
+        QCOMPARE(squares.size(), 4);
+        for (int width : squares)
+            QVERIFY2(width == std::floor(30 * scale) || width == std::ceil(30 * scale),
+                     qPrintable(QString::number(width)));
     }
 
     void popupOffersTheColoursInPlay_data() {

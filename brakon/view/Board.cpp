@@ -180,14 +180,18 @@ void Board::paintMarks(QPainter& painter) {
     const GameState& s = m_game.state();
     painter.setPen(Qt::black);
     // The ellipse's outline runs through the middle of its pixels and is smoothed in the
-    // screen's own pixels.
-    painter.setRenderHint(QPainter::Antialiasing);
+    // screen's own pixels. Each square lies on whole pixels of the screen, and its ellipse moves
+    // with it: at a fractional scale every mark looks the same and none has blurred edges.
     for (int t = 0; t < s.row; ++t) {
         int k = 0;
         const auto mark = [&](const Rgb& colour) {
-            painter.fillRect(430 + 35 * k, 40 * t + 45, 30, 30, Qt::black);
+            const QRectF square =
+                onDevicePixels(&painter, QRectF(430 + 35 * k, 40 * t + 45, 30, 30));
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.fillRect(square, Qt::black);
+            painter.setRenderHint(QPainter::Antialiasing);
             painter.setBrush(toColor(colour));
-            painter.drawEllipse(QRectF(432.5 + 35 * k, 40 * t + 47.5, 25, 25));
+            painter.drawEllipse(QRectF(2.5, 2.5, 25, 25).translated(square.topLeft()));
             ++k;
         };
         for (int i = 0; i < s.yellows[t]; ++i)
