@@ -83,8 +83,7 @@ e2e_start_window_manager() {
 e2e_run() {
     "$@" >>"$E2E_DIR/app.log" 2>&1 &
     e2e_app=$!
-    local i
-    for i in $(seq 300); do
+    for _ in $(seq 300); do
         E2E_WINDOW=$(xdotool search --onlyvisible --pid "$e2e_app" 2>/dev/null | head -n 1) || true
         [[ -n $E2E_WINDOW ]] && break
         e2e_alive || e2e_fail "the program ended before its window appeared"
@@ -92,7 +91,7 @@ e2e_run() {
     done
     [[ -n $E2E_WINDOW ]] || e2e_fail "no window appeared"
     # A window mapped but not painted yet shows one colour, whatever the program draws in it.
-    for i in $(seq 300); do
+    for _ in $(seq 300); do
         (($(import -window "$E2E_WINDOW" -format %k info: 2>/dev/null || echo 0) > 1)) && return 0
         sleep 0.1
     done
