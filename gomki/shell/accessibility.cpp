@@ -5,6 +5,8 @@
 
 #include "engine.h"
 
+#include <QAccessibleWidget>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -19,6 +21,18 @@ QString colourName(int code) {
                                                      "zielona",  "niebieska", "czarna"};
     return code >= 1 && code <= 8 ? QString::fromUtf8(names[static_cast<std::size_t>(code)])
                                   : QString();
+}
+
+QHash<QString, QAccessible::Role>& windowRoles() {
+    static QHash<QString, QAccessible::Role> roles;
+    return roles;
+}
+
+QAccessibleInterface* windowInterface(const QString& className, QObject* object) {
+    const auto role = windowRoles().constFind(className);
+    if (role == windowRoles().cend() || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), *role);
 }
 
 } // namespace
@@ -56,17 +70,26 @@ QString bonusName(const QString& caption, int glyph) {
                           : caption.simplified() + QStringLiteral(", ") + ball;
 }
 
-QString bonusState(const BonusButton& bonus, bool timed) {
+QString bonusDescription(const QString& purpose, const BonusButton& bonus, bool timed) {
+    QString state;
     if (bonus.flat)
-        return QStringLiteral("uzbrojony");
-    if (!bonus.enabled)
-        return QStringLiteral("niedostępny");
-    return timed ? QStringLiteral("trwa") : QStringLiteral("dostępny");
+        state = QStringLiteral("uzbrojony");
+    else if (!bonus.enabled)
+        state = QStringLiteral("niedostępny");
+    else
+        state = timed ? QStringLiteral("trwa") : QStringLiteral("dostępny");
+    const QString what = purpose.simplified();
+    return what.isEmpty() ? state : what + QStringLiteral(", ") + state;
 }
 
 QString scoreName(const QString& caption) {
     const QString title = QStringLiteral("Punkty");
     return caption == title ? title : title + QStringLiteral(": ") + caption;
+}
+
+void announceWindowsAs(const QMetaObject& windowClass, QAccessible::Role role) {
+    windowRoles().insert(QString::fromLatin1(windowClass.className()), role);
+    QAccessible::installFactory(windowInterface);
 }
 
 void describe(QWidget* control, const QString& name, const QString& description) {

@@ -40,6 +40,7 @@ constexpr int Unshown = -1000;
 
 TForm1::TForm1(Engine& engine, const QRect& screen, const QString& languageFile, QWidget* parent)
     : QWidget(parent), engine_(engine) {
+    announceWindowsAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -169,8 +170,15 @@ void TForm1::handTextsToEngine() {
     const std::pair<BonusId, const char*> labels[] = {
         {BonusId::Bonus1, "LBonus1"}, {BonusId::Bonus2, "LBonus2"}, {BonusId::Bonus3, "LBonus3"},
         {BonusId::Bonus5, "LBonus5"}, {BonusId::Bonus7, "LBonus7"}, {BonusId::Bonus9, "LBonus9"}};
-    for (const auto& [id, name] : labels)
-        engine_.setBonusLabel(id, findChild<QLabel*>(QLatin1String(name))->text());
+    for (const auto& [id, name] : labels) {
+        const QString caption = findChild<QLabel*>(QLatin1String(name))->text();
+        engine_.setBonusLabel(id, caption);
+        bonusPurposes_[static_cast<std::size_t>(id)] = caption;
+    }
+    // A bonus without a label tells a screen reader what it is by its hint.
+    for (BonusId id : {BonusId::Bonus4, BonusId::Bonus6, BonusId::Bonus8, BonusId::SuperBonus})
+        bonusPurposes_[static_cast<std::size_t>(id)] =
+            bonusButton(id)->property(HintProperty).toString();
     for (std::size_t i = 0; i + 1 < bonuses_.size(); ++i)
         engine_.setBonusCaption(static_cast<BonusId>(i), bonuses_[i]->text());
 }
@@ -263,7 +271,7 @@ void TForm1::describeState() {
         const auto id = static_cast<BonusId>(i);
         const bool timed = id == BonusId::Bonus4 || id == BonusId::Bonus6 || id == BonusId::Bonus8;
         describe(bonuses_[i], bonusName(bonuses_[i]->text(), engine_.bonus(id).glyph),
-                 bonusState(engine_.bonus(id), timed));
+                 bonusDescription(bonusPurposes_[i], engine_.bonus(id), timed));
     }
     describe(punkty_, scoreName(engine_.punktyCaption()));
 }

@@ -85,6 +85,7 @@ private:
     std::array<int, 3> previewGlyphs_{};
     std::array<QToolButton*, 10> bonuses_{};
     std::array<int, 10> bonusGlyphs_{};
+    std::array<QString, 10> bonusPurposes_{}; // what each bonus is, for a screen reader
     QGroupBox* plansza_ = nullptr;
     QWidget* kulkaAnim_ = nullptr;
     QLabel* punkty_ = nullptr;

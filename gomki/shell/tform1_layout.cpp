@@ -216,37 +216,38 @@ void TForm1::createBonusColumn() {
     label(this, QStringLiteral("LBonus"), {667, 5, 121, 18}, QStringLiteral("BONUSY:"),
           sansBold(16));
     struct Spot {
+        BonusId id;
         const char* name;
         QRect geometry;
         const char* hint;
     };
-    // In the order of the engine's bonus identifiers. The timed bonuses run by themselves and
-    // are not for clicking.
+    // From the top of the column to its bottom, the order in which a screen reader reads the
+    // window's controls. The timed bonuses run by themselves and are not for clicking.
     const Spot spots[] = {
-        {"Bonus1", {680, 24, 95, 35}, ""},
-        {"Bonus2", {680, 71, 95, 35}, ""},
-        {"Bonus3", {680, 118, 95, 35}, ""},
-        {"Bonus4", {680, 325, 95, 35}, "Punkty x3 !!!"},
-        {"Bonus5", {680, 277, 95, 35}, ""},
-        {"Bonus6", {680, 373, 95, 35}, "Wystarczą 4 gomki, a nie pięć !!!"},
-        {"Bonus7", {680, 214, 95, 50}, ""},
-        {"Bonus8", {680, 424, 95, 49}, "Czarna Zastępuje Każdy Kolor !!!"},
-        {"Bonus9", {680, 165, 95, 35}, ""},
-        {"SuperBonus", {672, 488, 110, 49}, "Masz Wszystkie Bonusy !!!"},
+        {BonusId::Bonus1, "Bonus1", {680, 24, 95, 35}, ""},
+        {BonusId::Bonus2, "Bonus2", {680, 71, 95, 35}, ""},
+        {BonusId::Bonus3, "Bonus3", {680, 118, 95, 35}, ""},
+        {BonusId::Bonus9, "Bonus9", {680, 165, 95, 35}, ""},
+        {BonusId::Bonus7, "Bonus7", {680, 214, 95, 50}, ""},
+        {BonusId::Bonus5, "Bonus5", {680, 277, 95, 35}, ""},
+        {BonusId::Bonus4, "Bonus4", {680, 325, 95, 35}, "Punkty x3 !!!"},
+        {BonusId::Bonus6, "Bonus6", {680, 373, 95, 35}, "Wystarczą 4 gomki, a nie pięć !!!"},
+        {BonusId::Bonus8, "Bonus8", {680, 424, 95, 49}, "Czarna Zastępuje Każdy Kolor !!!"},
+        {BonusId::SuperBonus, "SuperBonus", {672, 488, 110, 49}, "Masz Wszystkie Bonusy !!!"},
     };
-    for (std::size_t i = 0; i < bonuses_.size(); ++i) {
-        QToolButton* b = speedButton(this, QLatin1String(spots[i].name), spots[i].geometry);
+    for (const Spot& spot : spots) {
+        QToolButton* b = speedButton(this, QLatin1String(spot.name), spot.geometry);
         b->setEnabled(false);
         b->setIconSize(pictures_.size());
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setProperty(HintProperty, QString::fromUtf8(spots[i].hint));
-        const auto id = static_cast<BonusId>(i);
-        const bool timed = id == BonusId::Bonus4 || id == BonusId::Bonus6 || id == BonusId::Bonus8;
+        b->setProperty(HintProperty, QString::fromUtf8(spot.hint));
+        const bool timed =
+            spot.id == BonusId::Bonus4 || spot.id == BonusId::Bonus6 || spot.id == BonusId::Bonus8;
         b->setCursor(timed ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
         // The caption until the bonus is first earned; a language file may change it, even to
         // nothing.
         b->setText(QStringLiteral("???"));
-        bonuses_[i] = b;
+        bonuses_[static_cast<std::size_t>(spot.id)] = b;
     }
     bonuses_.back()->setText(QStringLiteral("Super Bonus !!!"));
 }

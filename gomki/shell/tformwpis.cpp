@@ -3,6 +3,7 @@
 
 #include "tformwpis.h"
 
+#include "accessibility.h"
 #include "centring.h"
 #include "engine.h"
 #include "focusmark.h"
@@ -45,6 +46,7 @@ TFormWpis::TFormWpis(Engine& engine, QWidget* mainWindow)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowStaysOnTopHint),
       engine_(engine), mainWindow_(mainWindow) {
+    announceWindowsAs(staticMetaObject, QAccessible::Dialog);
     setObjectName(QStringLiteral("FormWpis"));
     // While it shows, the main window takes no input, but goes on showing the game as it is.
     setWindowModality(Qt::ApplicationModal);

@@ -4,6 +4,7 @@
 // What a screen reader learns of the main window, asked through Qt's accessibility interface as
 // an assistive technology asks it.
 
+#include "tformwpis.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -77,12 +78,13 @@ private slots:
         QCOMPARE(nameOf(game.control("Punkty")), QStringLiteral("Punkty: 120"));
     }
 
-    // A bonus reads its caption, the ball its picture shows, and whether it can be used.
+    // A bonus reads its caption and the ball its picture shows; it tells what it is and whether
+    // it can be used.
     void bonusesReadTheirCaptionAndState() {
         Game game;
         auto* next = game.control<QToolButton>("Bonus1");
         QCOMPARE(nameOf(next), QStringLiteral("???"));
-        QCOMPARE(descriptionOf(next), QStringLiteral("niedostępny"));
+        QCOMPARE(descriptionOf(next), QStringLiteral("Następne, niedostępny"));
         QVERIFY(accessible(next)->state().disabled);
 
         game.changePosition([](GameRecord& p) { p.bonuses[BonusState::Super] = 1; });
@@ -94,12 +96,14 @@ private slots:
             QString name;
             QString description;
         } expected[] = {
-            {"Bonus1", QStringLiteral("Następne"), QStringLiteral("dostępny")},
-            {"Bonus7", QStringLiteral("Usuń, błękitna kula"), QStringLiteral("dostępny")},
-            {"Bonus5", QStringLiteral("Skasuj x3"), QStringLiteral("dostępny")},
-            {"Bonus4", QStringLiteral("x3 - (3:00)"), QStringLiteral("trwa")},
-            {"Bonus8", QStringLiteral("(3:00), czarna kula"), QStringLiteral("trwa")},
-            {"SuperBonus", QStringLiteral("Super Bonus !!!"), QStringLiteral("niedostępny")},
+            {"Bonus1", QStringLiteral("Następne"), QStringLiteral("Następne, dostępny")},
+            {"Bonus7", QStringLiteral("Usuń, błękitna kula"), QStringLiteral("Usuń, dostępny")},
+            {"Bonus5", QStringLiteral("Skasuj x3"), QStringLiteral("Skasuj, dostępny")},
+            {"Bonus4", QStringLiteral("x3 - (3:00)"), QStringLiteral("Punkty x3 !!!, trwa")},
+            {"Bonus8", QStringLiteral("(3:00), czarna kula"),
+             QStringLiteral("Czarna Zastępuje Każdy Kolor !!!, trwa")},
+            {"SuperBonus", QStringLiteral("Super Bonus !!!"),
+             QStringLiteral("Masz Wszystkie Bonusy !!!, niedostępny")},
         };
         for (const auto& [bonus, name, description] : expected) {
             QCOMPARE(nameOf(game.control(bonus)), name);
@@ -108,7 +112,82 @@ private slots:
         QVERIFY(!accessible(next)->state().disabled);
 
         QTest::mouseClick(game.control("Bonus5"), Qt::LeftButton);
-        QCOMPARE(descriptionOf(game.control("Bonus5")), QStringLiteral("uzbrojony"));
+        QCOMPARE(descriptionOf(game.control("Bonus5")), QStringLiteral("Skasuj, uzbrojony"));
+    }
+
+    // Before it is first earned every bonus shows "???"; its description tells the ten apart,
+    // in the words of the language file where one names them: the label the bonus takes its
+    // name from, or for a bonus without one its hint.
+    void unearnedBonusesTellWhatTheyAre_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("descriptions");
+        QTest::newRow("built-in texts")
+            << false
+            << QStringList{QStringLiteral("Następne"),
+                           QStringLiteral("Inne Kolory"),
+                           QStringLiteral("Dwa Ruchy"),
+                           QStringLiteral("Cofnij Ruch"),
+                           QStringLiteral("Usuń"),
+                           QStringLiteral("Skasuj"),
+                           QStringLiteral("Punkty x3 !!!"),
+                           QStringLiteral("Wystarczą 4 gomki, a nie pięć !!!"),
+                           QStringLiteral("Czarna Zastępuje Każdy Kolor !!!"),
+                           QStringLiteral("Masz Wszystkie Bonusy !!!")};
+        QTest::newRow("English language file")
+            << true
+            << QStringList{QStringLiteral("Next Balls"),
+                           QStringLiteral("New Colours"),
+                           QStringLiteral("Two Moves"),
+                           QStringLiteral("Undo Move"),
+                           QStringLiteral("Remove"),
+                           QStringLiteral("Delete"),
+                           QStringLiteral("Points x3 !!!"),
+                           QStringLiteral("4 balls are enough, not five !!!"),
+                           QStringLiteral("Black Replaces Every Colour !!!"),
+                           QStringLiteral("Masz Wszystkie Bonusy !!!")};
+    }
+    void unearnedBonusesTellWhatTheyAre() {
+        QFETCH(bool, english);
+        QFETCH(QStringList, descriptions);
+        Game game(1024, english ? QFINDTESTDATA("../../lang/english/Dudez.lng") : QString());
+        const QStringList column = {"Bonus1", "Bonus2", "Bonus3", "Bonus9", "Bonus7",
+                                    "Bonus5", "Bonus4", "Bonus6", "Bonus8", "SuperBonus"};
+        for (qsizetype i = 0; i < column.size(); ++i) {
+            auto* bonus = game.control<QToolButton>(column[i]);
+            if (bonus != game.control("SuperBonus")) {
+                QCOMPARE(bonus->text(), QStringLiteral("???"));
+                QCOMPARE(nameOf(bonus), QStringLiteral("???"));
+            }
+            QCOMPARE(descriptionOf(bonus), descriptions[i] + QStringLiteral(", niedostępny"));
+        }
+    }
+
+    // A screen reader reads the bonus column from its top to its bottom, the order in which the
+    // arrow keys go through it.
+    void bonusColumnReadsTopToBottom() {
+        Game game;
+        QAccessibleInterface* window = accessible(game.form.get());
+        QStringList read;
+        for (int i = 0; i < window->childCount(); ++i) {
+            const QString name = window->child(i)->object()->objectName();
+            if (name.contains(QStringLiteral("Bonus")) && !name.startsWith(u'L'))
+                read << name;
+        }
+        QCOMPARE(read, (QStringList{"Bonus1", "Bonus2", "Bonus3", "Bonus9", "Bonus7", "Bonus5",
+                                    "Bonus4", "Bonus6", "Bonus8", "SuperBonus"}));
+    }
+
+    // A screen reader announces a window by its role and its title: the main window is a frame,
+    // the score entry a dialog.
+    void windowsAnnounceTheirRoleAndTitle() {
+        Game game;
+        TFormWpis wpis(*game.engine, game.form.get());
+        QAccessibleInterface* main = accessible(game.form.get());
+        QCOMPARE(main->role(), QAccessible::Window);
+        QCOMPARE(main->text(QAccessible::Name), game.form->windowTitle());
+        QAccessibleInterface* entry = accessible(&wpis);
+        QCOMPARE(entry->role(), QAccessible::Dialog);
+        QCOMPARE(entry->text(QAccessible::Name), wpis.windowTitle());
     }
 
     // The high-score table takes the focus, reads its cells and cannot be edited.
