@@ -98,6 +98,19 @@ e2e_run() {
     e2e_fail "the window was never painted"
 }
 
+# e2e_await_window TITLE [SECONDS]: prints the id of the first visible window whose title matches
+# the regular expression TITLE, waiting for it up to SECONDS (default 20); false without one.
+# xdotool's own --sync dies when a window goes away while it searches.
+e2e_await_window() {
+    local id i
+    for ((i = 0; i < ${2:-20} * 10; i++)); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
 # Saves the whole screen to $E2E_DIR/screen.png.
 e2e_capture() { import -window root "$E2E_DIR/screen.png"; }
 

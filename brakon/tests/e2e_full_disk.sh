@@ -15,7 +15,7 @@ E2E_WINDOW_MANAGER=1 e2e_start "$E2E_DIR/brakon"
 title=$(e2e_title "$E2E_WINDOW")
 [[ $title == "Ustawienia" ]] || e2e_fail "the first window is titled '$title'"
 xdotool windowactivate --sync "$E2E_WINDOW" key Return
-timeout 30 xdotool search --sync --onlyvisible --name '^Brakon v2\.01' >/dev/null ||
+e2e_await_window '^Brakon v2\.01' 30 >/dev/null ||
     e2e_fail "no main window after the box"
 [[ ! -e $E2E_DIR/ustawienia.cfg && ! -L $E2E_DIR/ustawienia.cfg.tmp ]] ||
     e2e_fail "a settings file was left: $(ls -l "$E2E_DIR")"

@@ -132,7 +132,7 @@ has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 # new first place writes one).
 enter_first_place() {
     local entry
-    entry=$(timeout 20 xdotool search --sync --onlyvisible --name Gratulacje 2>/dev/null | head -n 1) ||
+    entry=$(e2e_await_window Gratulacje) ||
         e2e_fail "no score entry window"
     wait_until 10 has_focus "$entry" || e2e_fail "the score entry window never got the keyboard focus"
     xdotool type --delay 50 "$1"

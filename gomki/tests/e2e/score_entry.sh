@@ -22,7 +22,7 @@ read_balls
 crop_rows default
 
 fill_the_board
-entry=$(timeout 20 xdotool search --sync --onlyvisible --name Gratulacje 2>/dev/null | head -n 1) ||
+entry=$(e2e_await_window Gratulacje) ||
     e2e_fail "no score entry after the board filled up"
 # Each window's title is its own caption, with nothing added, as the window manager shows it.
 title=$(e2e_title "$entry")

@@ -30,7 +30,7 @@ e2e_browser "$E2E_DIR/browser"
 e2e_start "$gomki"
 gomki_origin
 fill_the_board
-timeout 20 xdotool search --sync --onlyvisible --name Gratulacje >/dev/null 2>&1 ||
+e2e_await_window Gratulacje >/dev/null ||
     e2e_fail "no score entry after the board filled up"
 enter_first_place Ala
 grep -q '^WWWScore=' "$GOMKI_STORE" || e2e_fail "no submission record was stored"

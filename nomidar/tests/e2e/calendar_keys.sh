@@ -15,14 +15,19 @@ done
 E2E_WINDOW_MANAGER=1 e2e_start "$E2E_DIR/nomidar"
 
 xdotool key Return
-calendar=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kalendarz$' | head -n 1) ||
+calendar=$(e2e_await_window '^Kalendarz$' 10) ||
     e2e_fail "Enter did not open the calendar"
-sleep 0.5
 read -r cx cy < <(e2e_window_origin "$calendar")
 
 # The names line under the calendar (Label3), and the calendar itself (MonthView1).
 names() { convert "$E2E_DIR/screen.png" -crop "177x25+$((cx + 8))+$((cy + 192))" +repage "$1"; }
-e2e_capture
+drawn() { awk -v ink="$(e2e_ink 177 25 $((cx + 8)) $((cy + 192)))" 'BEGIN { exit !(ink > 0) }'; }
+for _ in $(seq 100); do
+    e2e_capture
+    drawn && break
+    sleep 0.1
+done
+drawn || e2e_fail "the calendar never showed today's names"
 names "$E2E_DIR/today.png"
 
 xdotool key Tab Right

@@ -32,7 +32,7 @@ done
 
 xdotool windowfocus --sync "$E2E_WINDOW"
 xdotool key Return
-calendar=$(timeout 10 xdotool search --sync --onlyvisible --name '^Kalendarz$' | head -n 1) ||
+calendar=$(e2e_await_window '^Kalendarz$' 10) ||
     e2e_fail "Enter did not open the calendar"
 xdotool windowfocus --sync "$calendar"
 xdotool key Escape
