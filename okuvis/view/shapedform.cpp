@@ -6,6 +6,8 @@
 #include "eyes.h"
 #include "eyeshape.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -43,11 +45,20 @@ QColor colour(Rgb rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
+// A screen reader announces a window by its role: the eyes are the program's main window, a
+// frame, where a plain widget would be a filler.
+QAccessibleInterface* frameInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String(ShapedForm::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 } // namespace
 
 ShapedForm::ShapedForm(Eyes& eyes, const QImage& picture, TwipsPerPixel ratio, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), eyes_(eyes),
       picture_(QPixmap::fromImage(picture)) {
+    QAccessible::installFactory(frameInterface);
     setObjectName(QStringLiteral("ShapedForm"));
     setWindowTitle(QStringLiteral("Okuvis"));
     setFixedSize(clientSize(ratio));

@@ -11,6 +11,7 @@
 #include "startpicture.h"
 #include "widgetcursor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -94,6 +95,15 @@ private slots:
         QCOMPARE(w.form->pos(), QPoint(0, 0));
         QVERIFY(w.form->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w.eyes.geometry().RightEyeX, 150.75f);
+    }
+
+    // A screen reader announces the window by its role: the eyes are the program's main window,
+    // a frame named by its title.
+    void aScreenReaderAnnouncesAFrameNamedByItsTitle() {
+        Window w;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Okuvis"));
     }
 
     void onlyTheEyesBelongToTheWindow_data() {
