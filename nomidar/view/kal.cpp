@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace nomidar {
 
@@ -37,7 +38,11 @@ Kal::Kal(const QList<QDir>& folder, const QDate& today, QWidget* parent)
     command1_ = place<QPushButton>(this, QStringLiteral("Command1"), 120, 3360, 2535, 375);
     command1_->setText(QStringLiteral("&Powrót"));
     command1_->setDefault(true);
-    command1_->setFocus();
+    // The month buttons show only arrows; a screen reader says what they do.
+    monthView1_->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"))
+        ->setAccessibleName(QStringLiteral("Poprzedni miesiąc"));
+    monthView1_->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"))
+        ->setAccessibleName(QStringLiteral("Następny miesiąc"));
     // The calendar's day grid would keep Enter for itself; the default button gets it instead.
     monthView1_->findChild<QAbstractItemView*>()->installEventFilter(this);
 
@@ -56,6 +61,13 @@ bool Kal::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Every showing starts on the days, so that the first arrow key moves the highlighted day and a
+// screen reader announces that day.
+void Kal::showEvent(QShowEvent* event) {
+    monthView1_->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
 }
 
 void Kal::Form_Load(const QDate& today) {

@@ -15,8 +15,8 @@ namespace nomidar {
 
 // The calendar window: a month calendar in the Polish manner that opens on today, and under it
 // the names of the highlighted day, however it was chosen: clicked, or moved to by the keyboard
-// (today's at first). Enter and Esc hide it, also while the calendar has the focus; hidden, it
-// keeps the picked date and its names.
+// (today's at first); the days have the focus whenever it opens. Enter and Esc hide it, also
+// while the calendar has the focus; hidden, it keeps the picked date and its names.
 class Kal : public QDialog {
     Q_OBJECT
 
@@ -26,6 +26,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load(const QDate& today);

@@ -9,6 +9,8 @@
 #include "szukaj.h"
 #include "window_setup.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -36,11 +38,20 @@ QPushButton* button(QWidget* parent, const QString& name, int left, const QStrin
     return b;
 }
 
+// A screen reader announces a window by its role: this dialog is the program's main window, a
+// frame.
+QAccessibleInterface* frameInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String(Nomid::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 } // namespace
 
 Nomid::Nomid(const Clock& clock, DataFolder& dataFolder, QWidget* parent)
     : QDialog(parent, Qt::Window), clock_(clock), dataFolder_(dataFolder),
       today_(clock, dataFolder) {
+    QAccessible::installFactory(frameInterface);
     setUpFixedWindow(this, QStringLiteral("Nomidar v 1.0"), 5010, 1680);
 
     boldLabel(this, QStringLiteral("Label1"), 120, 975, QStringLiteral("Dzień :"));

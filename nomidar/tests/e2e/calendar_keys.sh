@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvik
 # SPDX-License-Identifier: GPL-3.0-or-later
-# nomidar on a desktop with a window manager, by the keyboard alone: Enter opens the calendar,
-# Tab reaches its days and an arrow key moves the highlighted day; the names under the calendar
-# change with it and are the very names a click on that day shows. Every day of the year has
-# names of its own here, so the test holds whatever today is.
+# nomidar on a desktop with a window manager, by the keyboard alone: Enter opens the calendar
+# with its days focused, and the first arrow key moves the highlighted day; the names under the
+# calendar change with it and are the very names a click on that day shows. Every day of the
+# year has names of its own here, so the test holds whatever today is.
 # Usage (through CTest): bash calendar_keys.sh /path/to/nomidar, with E2E_LIB set.
 source "$E2E_LIB"
 cp "$1" "$E2E_DIR/nomidar"
@@ -30,7 +30,7 @@ done
 drawn || e2e_fail "the calendar never showed today's names"
 names "$E2E_DIR/today.png"
 
-xdotool key Tab Right
+xdotool key Right
 changed() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) != 0 ]]; }
 for _ in $(seq 50); do
     e2e_capture

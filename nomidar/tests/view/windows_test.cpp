@@ -257,11 +257,10 @@ private slots:
         QVERIFY(kal);
         auto* calendar = program.control<QCalendarWidget>(kal, "MonthView1");
         auto* days = calendar->findChild<QAbstractItemView*>();
-        // From the return button the Tab key reaches the days.
+        // The window opens with the days focused: the first arrow key moves the highlighted day.
         kal->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(kal));
-        while (kal->focusWidget() != days && kal->focusWidget() != calendar)
-            QTest::keyClick(kal->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(kal->focusWidget(), days);
         const auto move = [&](Qt::Key key) { QTest::keyClick(kal->focusWidget(), key); };
         move(Qt::Key_Right);
         QCOMPARE(calendar->selectedDate(), QDate(2026, 1, 2));
@@ -277,10 +276,14 @@ private slots:
         // A click still shows the clicked day's names.
         clickDay(calendar, 1);
         QCOMPARE(program.text(kal, "Label3"), QString("Brygidy   Damiana"));
-        // Hidden and shown again, the window keeps the day and its names.
+        // Hidden and shown again, the window keeps the day and its names, and the days have
+        // the focus again, wherever it was when the window was hidden.
+        QTest::keyClick(kal->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(kal->focusWidget(), program.control(kal, "Command1"));
         QTest::keyClick(kal->focusWidget(), Qt::Key_Escape);
         QCOMPARE(program.open<Kal>("Command2"), kal);
         QCOMPARE(program.text(kal, "Label3"), QString("Brygidy   Damiana"));
+        QCOMPARE(kal->focusWidget(), days);
     }
 
     void screenReaderReadsTheControls() {
@@ -304,6 +307,29 @@ private slots:
         QCOMPARE(spokenName(program.control(kal, "MonthView1")), QString("Kalendarz"));
         QCOMPARE(spokenName(program.control(kal, "Label3")), QString("Adama   Ewy"));
         QCOMPARE(spokenName(program.control(kal, "Command1")), u"Powrót"_qs);
+        QCOMPARE(spokenName(program.control(kal, "qt_calendar_prevmonth")),
+                 u"Poprzedni miesiąc"_qs);
+        QCOMPARE(spokenName(program.control(kal, "qt_calendar_nextmonth")), u"Następny miesiąc"_qs);
+    }
+
+    // A screen reader announces a window by its role and its title: the main window is a frame,
+    // the others are dialogs.
+    void windowsAnnounceTheirRoleAndTitle() {
+        Program program;
+        QAccessibleInterface* main = QAccessible::queryAccessibleInterface(program.form.get());
+        QCOMPARE(main->role(), QAccessible::Window);
+        QCOMPARE(main->text(QAccessible::Name), QString("Nomidar v 1.0"));
+        QDialog* dialogs[] = {program.open<Szukaj>("Command1"), nullptr, nullptr};
+        QTest::keyClick(dialogs[0], Qt::Key_Escape);
+        dialogs[1] = program.open<Kal>("Command2");
+        QTest::keyClick(dialogs[1], Qt::Key_Escape);
+        dialogs[2] = program.open<Autor_>("Command3");
+        for (QDialog* dialog : dialogs) {
+            QVERIFY(dialog);
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(dialog);
+            QCOMPARE(window->role(), QAccessible::Dialog);
+            QCOMPARE(window->text(QAccessible::Name), dialog->windowTitle());
+        }
     }
 
     void namesThatLookLikeMarkupAreShownAsTheyStand() {
