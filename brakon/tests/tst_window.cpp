@@ -239,6 +239,10 @@ private slots:
     void screenReaderReadsTheBoard() {
         WindowRig rig;
         rig.click(2);
+        // The window is announced as a frame with its title.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&rig.window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), rig.window.windowTitle());
         QAccessibleInterface* square = QAccessible::queryAccessibleInterface(rig.control(2));
         QCOMPARE(square->role(), QAccessible::Button);
         QCOMPARE(square->text(QAccessible::Name), "wiersz 1, pole 2, zielony");
