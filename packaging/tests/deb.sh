@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Norvik
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages: cpack builds one a program, each holds exactly that program's files,
-# depends on the libraries it links, and lintian finds no error in it.
+# depends on the libraries it links and on the fonts its windows use, and lintian finds no error
+# in it.
 # Usage (through CTest): bash deb.sh BUILD_FOLDER PROGRAM...
 set -euo pipefail
 build=$1
@@ -47,7 +48,8 @@ for program in "$@"; do
     done
 
     depends=$(dpkg-deb -f "$deb" Depends)
-    [[ $depends == *libqt6widgets6* && $depends == *qt6-qpa-plugins* ]] ||
+    [[ $depends == *libqt6widgets6* && $depends == *qt6-qpa-plugins* &&
+        $depends == *fonts-liberation* ]] ||
         fail "$program: depends on '$depends'"
     [[ $program != gomki || $depends == *libqt6multimedia6* ]] ||
         fail "gomki: the audio module's libraries are not among '$depends'"
