@@ -6,11 +6,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QList>
+#include <QString>
 
 namespace nomidar {
 
-// The outside world reaches the program's rules through these two, so a test can fix the date
-// and the place of the data.
+// The outside world reaches the program's rules through these, so a test can fix the date and
+// the place of the data, and hear what the program tells the desktop.
 
 // The local date and time.
 class Clock {
@@ -25,6 +26,14 @@ class DataFolder {
 public:
     virtual ~DataFolder() = default;
     virtual QList<QDir> locate() = 0;
+};
+
+// Tells the user something outside the program's windows, as a desktop notification. Where
+// the desktop cannot show one, nothing is shown and the program carries on.
+class Notifier {
+public:
+    virtual ~Notifier() = default;
+    virtual void notify(const QString& summary, const QString& body) = 0;
 };
 
 } // namespace nomidar
