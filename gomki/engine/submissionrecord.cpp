@@ -5,6 +5,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace gomki {
@@ -37,13 +39,50 @@ QByteArray percentDecoded(QByteArrayView query) {
     return bytes;
 }
 
+// The characters of the bytes 0x80 to 0xFF in Windows-1250; U+FFFD for the five bytes it leaves
+// unused.
+constexpr std::array<char16_t, 128> Windows1250High = {
+    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021, 0xFFFD, 0x2030, 0x0160, 0x2039,
+    0x015A, 0x0164, 0x017D, 0x0179, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0xFFFD, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
+    0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB,
+    0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
+    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB,
+    0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+bool heldByWindows1250(char32_t c) {
+    return c < 0x80 ||
+           (c != QChar::ReplacementCharacter &&
+            std::find(Windows1250High.begin(), Windows1250High.end(), c) != Windows1250High.end());
+}
+
+QString readAsWindows1250(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<uchar>(bytes[i]);
+        text[i] = QChar(byte < 0x80 ? char16_t(byte) : Windows1250High[byte - 0x80]);
+    }
+    return text;
+}
+
+// The reading of the bytes that readRecord's rule chooses.
 QString decoded(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1250("windows-1250");
-    return cp1250.isValid() ? QString(cp1250.decode(bytes)) : text;
+    // A byte order mark is a character like any other here, refused with the format characters.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QString asUtf8 = utf8.decode(bytes);
+    if (!utf8.hasError() && std::all_of(asUtf8.begin(), asUtf8.end(),
+                                        [](QChar c) { return heldByWindows1250(c.unicode()); }))
+        return asUtf8;
+    QString asWindows1250 = readAsWindows1250(bytes);
+    if (utf8.hasError() || std::all_of(asWindows1250.begin(), asWindows1250.end(),
+                                       [](QChar c) { return c.unicode() < 0x80 || c.isLetter(); }))
+        return asWindows1250;
+    return asUtf8;
 }
 
 // A signed decimal 32-bit number, nothing else around it.
@@ -61,8 +100,8 @@ std::optional<qint32> number(QStringView field) {
 }
 
 std::optional<RecordFault> textFault(QStringView text) {
-    for (QChar c : text) {
-        if (c.category() == QChar::Other_Control)
+    for (const char32_t c : text.toUcs4()) {
+        if (isControlCharacter(c))
             return RecordFault::ControlCharacter;
         if (c == QChar::ReplacementCharacter)
             return RecordFault::Unreadable;
@@ -75,6 +114,28 @@ quint32 complementShifted(qint32 score, int bits) {
 }
 
 } // namespace
+
+bool isControlCharacter(char32_t c) {
+    const auto category = QChar::category(c);
+    return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+bool writable(char32_t c) {
+    return heldByWindows1250(c) && !isControlCharacter(c);
+}
+
+QString controlCharactersShown(QStringView text) {
+    QString shown;
+    for (const char32_t c : text.toUcs4()) {
+        if (isControlCharacter(c))
+            shown += QStringLiteral("\\u{") +
+                     QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0') +
+                     u'}';
+        else
+            shown += QString::fromUcs4(&c, 1);
+    }
+    return shown;
+}
 
 QByteArray WWWScore(const QString& name, const QString& country, qint32 score) {
     const auto field = [score](int bits) {
