@@ -4,26 +4,11 @@
 #include "month_file.h"
 
 #include "cp1250.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "whole_file.h"
 
 namespace nomidar {
 
 namespace {
-
-std::optional<QByteArray> readRegularFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MonthFileLimit)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(MonthFileLimit + 1);
-    if (bytes.size() > MonthFileLimit) // it grew since it was looked at
-        return std::nullopt;
-    return bytes;
-}
 
 // The names in the folder, other than the name itself, that are the name in another letter case.
 QStringList otherCases(const QDir& folder, const QString& name) {
@@ -37,11 +22,11 @@ QStringList otherCases(const QDir& folder, const QString& name) {
 }
 
 std::optional<QByteArray> readInAnyCase(const QDir& folder, const QString& name) {
-    if (std::optional<QByteArray> bytes = readRegularFile(folder.filePath(name)))
+    if (std::optional<QByteArray> bytes = readWholeFile(folder.filePath(name), MonthFileLimit))
         return bytes;
     // Only where the exact name is missing is the folder listed.
     for (const QString& other : otherCases(folder, name))
-        if (std::optional<QByteArray> bytes = readRegularFile(folder.filePath(other)))
+        if (std::optional<QByteArray> bytes = readWholeFile(folder.filePath(other), MonthFileLimit))
             return bytes;
     return std::nullopt;
 }

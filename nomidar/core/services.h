@@ -36,4 +36,12 @@ public:
     virtual void notify(const QString& summary, const QString& body) = 0;
 };
 
+// The folder where the program keeps what the user tells it (the people they care about): the
+// user's data folder. It need not exist yet.
+class StorageFolder {
+public:
+    virtual ~StorageFolder() = default;
+    virtual QString path() const = 0;
+};
+
 } // namespace nomidar

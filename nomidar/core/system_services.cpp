@@ -3,6 +3,8 @@
 
 #include "system_services.h"
 
+#include <QStandardPaths>
+
 namespace nomidar {
 
 ProgramDataFolder::ProgramDataFolder(QString programFolder, QString installedData)
@@ -13,6 +15,10 @@ QList<QDir> ProgramDataFolder::locate() {
     const QDir program(programFolder_);
     return {program, QDir(program.filePath(QStringLiteral("data"))),
             QDir(program.filePath(installedData_))};
+}
+
+QString UserStorageFolder::path() const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 } // namespace nomidar

@@ -27,4 +27,11 @@ private:
     QString installedData_;
 };
 
+// The user's data folder for the program ($XDG_DATA_HOME/nomidar, by default
+// ~/.local/share/nomidar). Asked for once the application object exists.
+class UserStorageFolder : public StorageFolder {
+public:
+    QString path() const override;
+};
+
 } // namespace nomidar
