@@ -20,6 +20,10 @@ public:
     QDate date() const { return date_; }
     QString namesText() const { return namesText_; }
 
+    // What a screen reader says of a day of the calendar: its date and its names, as in
+    // "14 grudnia 2026, imieniny: Alfreda, Izydora".
+    QString spokenDay(const QDate& date) const;
+
 private:
     QList<QDir> folder_;
     QDate date_;

@@ -3,6 +3,7 @@
 
 #include "kal.h"
 
+#include "day_grid_access.h"
 #include "window_setup.h"
 
 #include <QAbstractItemView>
@@ -43,6 +44,7 @@ Kal::Kal(const QList<QDir>& folder, const QDate& today, QWidget* parent)
         ->setAccessibleName(QStringLiteral("Poprzedni miesiąc"));
     monthView1_->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"))
         ->setAccessibleName(QStringLiteral("Następny miesiąc"));
+    readDaysAloud(monthView1_, [this](const QDate& date) { return pick_.spokenDay(date); });
     // The calendar's day grid would keep Enter for itself; the default button gets it instead.
     monthView1_->findChild<QAbstractItemView*>()->installEventFilter(this);
 

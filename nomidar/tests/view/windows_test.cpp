@@ -312,6 +312,45 @@ private slots:
         QCOMPARE(spokenName(program.control(kal, "qt_calendar_nextmonth")), u"Następny miesiąc"_qs);
     }
 
+    // A screen reader reads the day the keys move to as its whole date and its names, also
+    // for the days of the months before and after.
+    void screenReaderReadsEachDayWithItsNames() {
+        Program program;
+        auto* kal = program.open<Kal>("Command2");
+        QVERIFY(kal);
+        kal->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(kal));
+        QAccessibleInterface* grid =
+            QAccessible::queryAccessibleInterface(kal->findChild<QAbstractItemView*>());
+        QStringList heard;
+        for (const Qt::Key key :
+             {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Down}) {
+            QTest::keyClick(kal->focusWidget(), key);
+            QAccessibleInterface* day = grid->focusChild();
+            QVERIFY(day);
+            QVERIFY(day->state().focused);
+            QCOMPARE(grid->child(grid->indexOfChild(day)), day);
+            heard.append(day->text(QAccessible::Name));
+        }
+        QCOMPARE(heard,
+                 QStringList({u"2 stycznia 2026, imieniny: Damiana, Jana"_qs,
+                              u"9 stycznia 2026, imieniny: Kogo, Czego"_qs, u"16 stycznia 2026"_qs,
+                              u"15 stycznia 2026, imieniny: Arnolda"_qs, u"22 stycznia 2026"_qs}));
+
+        // January 2026 begins on a Thursday: the grid starts with 29 December and ends with
+        // 8 February.
+        QAccessibleTableInterface* table = grid->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->cellAt(0, 0)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), u"29 grudnia 2025"_qs);
+        QCOMPARE(table->cellAt(1, 3)->text(QAccessible::Name),
+                 u"1 stycznia 2026, imieniny: Adama, Ewy"_qs);
+        QCOMPARE(table->cellAt(6, 0)->text(QAccessible::Name), u"2 lutego 2026"_qs);
+        QCOMPARE(table->cellAt(5, 6)->text(QAccessible::Name),
+                 u"1 lutego 2026, imieniny: Brygidy, Damiana"_qs);
+        QCOMPARE(table->cellAt(1, 3)->role(), QAccessible::Cell);
+    }
+
     // A screen reader announces a window by its role and its title: the main window is a frame,
     // the others are dialogs.
     void windowsAnnounceTheirRoleAndTitle() {
