@@ -134,7 +134,7 @@ PeopleStore::Loaded PeopleStore::load() const {
 }
 
 bool PeopleStore::save(const People& people) const {
-    return writeWholeFile(path(), peopleFileBytes(people));
+    return QDir().mkpath(folder_.path()) && writeWholeFile(path(), peopleFileBytes(people));
 }
 
 } // namespace nomidar

@@ -3,7 +3,6 @@
 
 #include "whole_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,7 +24,7 @@ std::optional<QByteArray> readWholeFile(const QString& path, qint64 limit) {
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (path.isEmpty())
         return false;
     // One fixed temporary name, so that a write cut short leaves no more than one behind.
     const QString temporary = path + QStringLiteral(".tmp");

@@ -17,8 +17,8 @@ std::optional<QByteArray> readWholeFile(const QString& path, qint64 limit);
 // Writes the file whole or not at all: the bytes go to one temporary file beside it, named after
 // it with ".tmp", which then takes the file's place in one step. A write cut short (the program
 // killed, the disk full) leaves the old file whole and at most that one temporary file, which the
-// next write of the same file takes over. The folder is made when missing. False when the file
-// could not be written; then the old file stands as it was.
+// next write of the same file takes over. False when the file could not be written (no folder,
+// no room, no permission, a folder in its place); then the old file stands as it was.
 bool writeWholeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace nomidar

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // nomidar: the name-day calendar. Wires the windows to the computer's clock and to the month
-// files next to the program (or in its installed data folder) and opens the main window.
+// files next to the program (or in its installed data folder) and opens the main window; or,
+// asked for an export on the command line, writes it without any display.
 
 #include "cp1250.h"
+#include "icalendar_command.h"
 #include "nomid.h"
 #include "system_services.h"
 
@@ -12,8 +14,38 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+// The arguments as given, before any application object takes its own out of them.
+QStringList givenArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+nomidar::ProgramDataFolder programDataFolder() {
+    return {QCoreApplication::applicationDirPath(), QStringLiteral(NOMIDAR_INSTALLED_DATA)};
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // Decided before a QApplication exists, which would need a display.
+    if (const QStringList arguments = givenArguments(argc, argv);
+        nomidar::asksForExport(arguments)) {
+        const QCoreApplication app(argc, argv);
+        const nomidar::SystemClock clock;
+        nomidar::ProgramDataFolder dataFolder = programDataFolder();
+        QTextStream errors(stderr);
+        return nomidar::runExport(arguments, clock, dataFolder, nomidar::UserStorageFolder(),
+                                  errors);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QString());
     // A dock matches the windows to the desktop entry by this name (the app id on Wayland).
@@ -26,8 +58,7 @@ int main(int argc, char* argv[]) {
                                              "imion z plików miesięcy nie można odczytać."));
 
     nomidar::SystemClock clock;
-    nomidar::ProgramDataFolder dataFolder(QCoreApplication::applicationDirPath(),
-                                          QStringLiteral(NOMIDAR_INSTALLED_DATA));
+    nomidar::ProgramDataFolder dataFolder = programDataFolder();
     nomidar::Nomid form(clock, dataFolder);
     form.show();
     return app.exec();
