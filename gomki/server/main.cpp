@@ -104,13 +104,16 @@ int list(const QCommandLineParser& options, ScoreStore& store) {
                              : store.world(*from, *count);
     if (!entries)
         return fail(QStringLiteral("the database does not answer: ") + store.lastError());
+    // Entries stored before control and format characters were refused may hold them: shown
+    // escaped, they neither act on the terminal nor hide among the letters.
     std::printf("%-8s %-10s %-10s %-10s %-15s %s\n", "place", "id", "score", "entered", "name",
                 "country");
     for (const Entry& e : *entries) {
         std::printf("%-8lld %-10lld %-10d %-10s %-15s %s\n", static_cast<long long>(e.place),
                     static_cast<long long>(e.id), e.score,
                     qPrintable(e.entered.toString(QStringLiteral("yyyy-MM-dd"))),
-                    qPrintable(e.name), qPrintable(e.country));
+                    qPrintable(gomki::controlCharactersShown(e.name)),
+                    qPrintable(gomki::controlCharactersShown(e.country)));
     }
     return 0;
 }
