@@ -71,10 +71,15 @@ int serve(const QCommandLineParser& options, const DatabaseConfig& config, Score
     if (!port || !perMinute || !connections || !requestSeconds || !idleSeconds || !threads)
         return fail(QStringLiteral("a number option is out of its range (see --help)"));
 
-    // Open it now, so that a database that cannot be used is told at once.
-    if (!store.size())
-        std::fprintf(stderr, "gomki-server: the database does not answer yet: %s\n",
+    // Open it now, so that a database that cannot be used is told at once. A file that cannot be
+    // opened now will not open later: that is a fault of the set-up. A database server may yet
+    // come, or be put right, and is asked again as requests come.
+    if (!store.size()) {
+        if (!store.shared())
+            return fail(store.lastError());
+        std::fprintf(stderr, "gomki-server: %s; trying again as requests come\n",
                      qPrintable(store.lastError()));
+    }
     SubmissionLimit limit(*perMinute);
     ServerThreads server(
         ServerSettings{config, *threads,

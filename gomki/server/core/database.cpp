@@ -6,9 +6,15 @@
 #include "schema.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace gomki::server {
 
@@ -16,6 +22,24 @@ namespace {
 
 constexpr int SQLitePageSize = 1024;
 constexpr qint64 SQLiteLogLimit = qint64{128} << 20;
+
+// Makes a missing SQLite file, empty, readable by its owner only; SQLite gives its log files
+// the mode of the file. Made here with that mode, it is never open to others even for a moment,
+// as it would be between SQLite making it and a change of its mode. What went wrong, if anything.
+QString makePrivateFile(const QString& path) {
+    if (path.isEmpty() || path.startsWith(u':'))
+        return {};
+    const int file = open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file >= 0) {
+        close(file);
+        return {};
+    }
+    if (errno == EEXIST)
+        return {};
+    return QStringLiteral("cannot make the database file %1: %2")
+        .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+}
 
 } // namespace
 
@@ -40,13 +64,33 @@ QSqlDatabase addConnection(const DatabaseConfig& config, const QString& name) {
     return db;
 }
 
-bool openAndMigrate(QSqlDatabase& db) {
-    if (!db.open())
-        return false;
-    if (db.driverName() == u"QSQLITE") {
+DatabaseConfig::Kind kindOf(const QSqlDatabase& db) {
+    return db.driverName() == u"QPSQL" ? DatabaseConfig::Kind::PostgreSQL
+                                       : DatabaseConfig::Kind::SQLite;
+}
+
+QString databaseComplaint(const QSqlError& error) {
+    // PostgreSQL follows its message with the statement and a pointer into it.
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return text.section(u'\n', 0, 0).simplified();
+}
+
+QString openAndMigrate(QSqlDatabase& db) {
+    const bool sqlite = kindOf(db) == DatabaseConfig::Kind::SQLite;
+    if (sqlite) {
+        const QString fault = makePrivateFile(db.databaseName());
+        if (!fault.isEmpty())
+            return fault;
+    }
+    if (!db.open()) {
+        return (sqlite ? QStringLiteral("cannot open the database file %1: ").arg(db.databaseName())
+                       : QStringLiteral("cannot connect to the database: ")) +
+               databaseComplaint(db.lastError());
+    }
+    if (sqlite) {
         // A submission rewrites a page of each index and tally, each somewhere else: small pages
         // make less to write and to copy. A file keeps the size it was made with, so this comes
-        // before anything that makes the file.
+        // before anything is written to it.
         QSqlQuery(QStringLiteral("PRAGMA page_size=%1").arg(SQLitePageSize), db);
         // Readers go on while a submission is written. A commit is not flushed to the disk at
         // once: a crash of the machine may lose the last entries, never the table.
@@ -71,11 +115,15 @@ bool openAndMigrate(QSqlDatabase& db) {
         // machine may lose the last entries, never the table.
         QSqlQuery(QStringLiteral("SET synchronous_commit = off"), db);
     }
-    if (!migrate(db)) {
+    const QString refused = migrate(db);
+    if (!refused.isEmpty()) {
         db.close();
-        return false;
+        return (sqlite
+                    ? QStringLiteral("the database file %1 cannot be used: ").arg(db.databaseName())
+                    : QStringLiteral("connected to the database, but it refused: ")) +
+               refused;
     }
-    return true;
+    return {};
 }
 
 } // namespace gomki::server

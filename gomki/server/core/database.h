@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 namespace gomki::server {
@@ -27,8 +28,16 @@ struct DatabaseConfig {
 // seconds when the server does not answer.
 QSqlDatabase addConnection(const DatabaseConfig& config, const QString& name);
 
-// Opens the connection and brings its schema to the newest version. False, with the connection
-// closed, when the database cannot be reached or changed.
-bool openAndMigrate(QSqlDatabase& db);
+// Which database a connection reaches: the one place that tells them apart.
+DatabaseConfig::Kind kindOf(const QSqlDatabase& db);
+
+// Opens the connection and brings its schema to the newest version. An SQLite file is made
+// readable by its owner only, and so are the log files SQLite makes beside it. What went wrong,
+// with the connection closed, when the database cannot be used: it could not be reached or
+// opened, or it was reached and refused; empty when it is ready.
+QString openAndMigrate(QSqlDatabase& db);
+
+// The database's own words for what went wrong, on one line.
+QString databaseComplaint(const QSqlError& error);
 
 } // namespace gomki::server

@@ -12,8 +12,9 @@ int schemaVersion();
 
 // Brings an open database to the newest version, each missing migration in turn, all in one
 // transaction that other processes migrating the same database wait for. An empty database is
-// created whole. False when a statement fails; nothing is changed then.
-bool migrate(QSqlDatabase& db);
+// created whole. The database's complaint when a statement fails, and nothing is changed then;
+// empty when it is done.
+QString migrate(QSqlDatabase& db);
 
 // A query that gives, as id, the id of the next entry: the one the key column would give it.
 QString nextEntryId(const QSqlDatabase& db);

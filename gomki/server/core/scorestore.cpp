@@ -44,88 +44,105 @@ Entry entryAt(const QSqlQuery& query, qint64 place) {
                  QDateTime::fromSecsSinceEpoch(query.value(4).toLongLong(), Qt::UTC)};
 }
 
-// A query that either ran or failed; a failure gives up the whole call. Each statement is
-// prepared once per connection and kept, which spares the database parsing it again, and
-// PostgreSQL two more round trips.
-class Statement {
+// What ends the work of a call when a statement fails: the store has kept the database's
+// complaint by then.
+struct Failed {};
+
+} // namespace
+
+// A query that ran: a failure throws Failed, which ends the call. Each statement is prepared once
+// per connection and kept, which spares the database parsing it again, and PostgreSQL two more
+// round trips.
+class ScoreStore::Statement {
 public:
-    Statement(std::map<QString, QSqlQuery>& prepared, QSqlDatabase db, const QString& sql,
-              const QVariantList& values) {
-        auto it = prepared.find(sql);
-        if (it == prepared.end()) {
-            QSqlQuery query(db);
+    Statement(ScoreStore& store, const QString& sql, const QVariantList& values) : store_(store) {
+        auto it = store.prepared_.find(sql);
+        if (it == store.prepared_.end()) {
+            QSqlQuery query(store.db());
             query.setForwardOnly(true);
-            if (!query.prepare(sql)) {
-                error_ = query.lastError().text();
-                return;
-            }
-            it = prepared.emplace(sql, query).first;
+            store.check(query.prepare(sql), query);
+            it = store.prepared_.emplace(sql, query).first;
         }
         query_ = &it->second;
         for (int i = 0; i < values.size(); ++i)
             query_->bindValue(i, values[i]);
-        ok_ = query_->exec();
-        if (!ok_)
-            error_ = query_->lastError().text();
+        store.check(query_->exec(), *query_);
     }
     // The rest of the result is dropped, so that the connection can run the next statement.
-    ~Statement() {
-        if (query_)
-            query_->finish();
-    }
+    ~Statement() { query_->finish(); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    bool ok() const { return ok_; }
+    bool next() { return query_->next(); }
     QSqlQuery& query() { return *query_; }
-    QString error() const { return error_; }
+    // The statement's one row: a statement that gives none fails.
+    QSqlQuery& row() {
+        if (!query_->next())
+            store_.fail(QStringLiteral("the database gave no row"));
+        return *query_;
+    }
 
 private:
+    ScoreStore& store_;
     QSqlQuery* query_ = nullptr;
-    bool ok_ = false;
-    QString error_;
 };
 
-} // namespace
-
 ScoreStore::ScoreStore(const DatabaseConfig& config, const QString& connectionName)
-    : connection_(connectionName) {
+    : kind_(config.kind), connection_(connectionName) {
     addConnection(config, connectionName);
 }
 
 ScoreStore::~ScoreStore() {
     prepared_.clear();
-    {
-        QSqlDatabase db = QSqlDatabase::database(connection_, false);
-        db.close();
-    }
+    db().close();
     QSqlDatabase::removeDatabase(connection_);
+}
+
+QSqlDatabase ScoreStore::db() const {
+    return QSqlDatabase::database(connection_, false);
+}
+
+ScoreStore::Statement ScoreStore::run(const QString& sql, const QVariantList& values) {
+    return Statement(*this, sql, values);
+}
+
+template <typename Source> void ScoreStore::check(bool done, const Source& source) {
+    if (!done)
+        fail(databaseComplaint(source.lastError()));
+}
+
+void ScoreStore::fail(const QString& complaint) {
+    lastError_ = complaint;
+    throw Failed{};
 }
 
 // A call that fails is tried once more on a fresh connection: a database that was restarted
 // leaves the old connection broken, and the first call after that should not be lost.
-template <typename Result>
-std::optional<Result> ScoreStore::withDatabase(const std::function<std::optional<Result>()>& work) {
+template <typename Work>
+auto ScoreStore::withDatabase(const Work& work) -> std::optional<decltype(work())> {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        QSqlDatabase db = this->db();
         if (!db.isOpen()) {
-            // A database that did not answer is not asked again for a second: where connecting
+            // A database that did not answer is not asked again for a while: where connecting
             // takes seconds to fail, requests meanwhile get their answer at once.
             const auto now = std::chrono::steady_clock::now();
             if (now < nextConnection_)
                 return std::nullopt;
-            if (!openAndMigrate(db)) {
-                lastError_ = db.lastError().text();
-                nextConnection_ = now + std::chrono::seconds(1);
+            const QString fault = openAndMigrate(db);
+            if (!fault.isEmpty()) {
+                lastError_ = fault;
+                nextConnection_ = now + RetryPause;
                 return std::nullopt;
             }
         }
-        if (auto result = work())
-            return result;
-        if (db.isOpen())
-            db.rollback();
-        prepared_.clear();
-        db.close();
+        try {
+            return work();
+        } catch (const Failed&) {
+            if (db.isOpen())
+                db.rollback();
+            prepared_.clear();
+            db.close();
+        }
     }
     return std::nullopt;
 }
@@ -141,48 +158,34 @@ std::optional<Recorded> ScoreStore::record(const Submission& submission, const Q
 // every write needs it.
 std::optional<QList<Recorded>> ScoreStore::recordAll(const QList<Submission>& submissions,
                                                      const QDateTime& now, int radius) {
-    return withDatabase<QList<Recorded>>([&]() -> std::optional<QList<Recorded>> {
-        QSqlDatabase db = QSqlDatabase::database(connection_, false);
-        if (!beginWrite(db))
-            return std::nullopt;
+    return withDatabase([&] {
+        beginWrite();
         QList<Recorded> all;
-        for (const Submission& submission : submissions) {
-            auto recorded = enter(submission, now, radius);
-            if (!recorded)
-                return std::nullopt;
-            all.append(std::move(*recorded));
-        }
-        const bool changed = std::any_of(all.cbegin(), all.cend(),
-                                         [](const Recorded& r) { return !r.alreadyThere; });
-        if ((changed && !bumpRevision()) || !db.commit())
-            return std::nullopt;
+        for (const Submission& submission : submissions)
+            all.append(enter(submission, now, radius));
+        if (std::any_of(all.cbegin(), all.cend(),
+                        [](const Recorded& r) { return !r.alreadyThere; }))
+            bumpRevision();
+        check(db().commit(), db());
         return all;
     });
 }
 
 // A submission within a write: its entry, new or found, with its places and the table around it.
-std::optional<Recorded> ScoreStore::enter(const Submission& submission, const QDateTime& now,
-                                          int radius) {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+Recorded ScoreStore::enter(const Submission& submission, const QDateTime& now, int radius) {
     const QVariantList key{submission.name, submission.country, submission.score};
     Recorded recorded;
     qint64 rank = 0;
     {
         // The id is taken in the statement itself, so that the rank key, which needs it, is
         // written with the entry.
-        Statement insert(prepared_, db,
-                         QStringLiteral("INSERT INTO entry (id, name, country, score, entered, "
-                                        "rank_key) SELECT next.id, ?, ?, ?, ?, ? - next.id "
-                                        "FROM (") +
-                             nextEntryId(db) +
-                             QStringLiteral(") AS next WHERE true ON CONFLICT DO NOTHING "
-                                            "RETURNING id"),
-                         key + QVariantList{now.toSecsSinceEpoch(), rankKey(submission.score, 0)});
-        if (!insert.ok()) {
-            lastError_ = insert.error();
-            return std::nullopt;
-        }
-        if (insert.query().next()) {
+        Statement insert =
+            run(QStringLiteral("INSERT INTO entry (id, name, country, score, entered, rank_key) "
+                               "SELECT next.id, ?, ?, ?, ?, ? - next.id FROM (") +
+                    nextEntryId(db()) +
+                    QStringLiteral(") AS next WHERE true ON CONFLICT DO NOTHING RETURNING id"),
+                key + QVariantList{now.toSecsSinceEpoch(), rankKey(submission.score, 0)});
+        if (insert.next()) {
             recorded.entry = {insert.query().value(0).toLongLong(),
                               0,
                               submission.name,
@@ -193,40 +196,27 @@ std::optional<Recorded> ScoreStore::enter(const Submission& submission, const QD
         }
     }
     if (recorded.entry.id != 0) {
-        if (!count(submission.country, submission.score, 1))
-            return std::nullopt;
+        count(submission.country, submission.score, 1);
     } else {
-        Statement found(prepared_, db,
-                        QStringLiteral("SELECT ") + Columns +
-                            QStringLiteral(" FROM entry WHERE name = ? AND country = ? AND "
-                                           "score = ?"),
-                        key);
-        if (!found.ok() || !found.query().next()) {
-            lastError_ = found.error();
-            return std::nullopt;
-        }
-        recorded.entry = entryAt(found.query(), 0);
+        Statement found = run(QStringLiteral("SELECT ") + Columns +
+                                  QStringLiteral(" FROM entry WHERE name = ? AND country = ? AND "
+                                                 "score = ?"),
+                              key);
+        recorded.entry = entryAt(found.row(), 0);
         recorded.alreadyThere = true;
         rank = found.query().value(5).toLongLong();
     }
-    const auto above = placesAbove(submission.country, submission.score, rank);
-    if (!above)
-        return std::nullopt;
-    recorded.entry.place = above->first + 1;
-    recorded.countryPlace = above->second + 1;
-    if (radius > 0) {
-        auto around = this->around(rank, recorded.entry.place, radius);
-        if (!around)
-            return std::nullopt;
-        recorded.around = std::move(*around);
-    }
+    const auto [world, inCountry] = placesAbove(submission.country, submission.score, rank);
+    recorded.entry.place = world + 1;
+    recorded.countryPlace = inCountry + 1;
+    if (radius > 0)
+        recorded.around = around(rank, recorded.entry.place, radius);
     return recorded;
 }
 
 // The tallies of the score, its slice and its bucket, in the world and in the country, change by
 // delta.
-bool ScoreStore::count(const QString& country, qint32 score, int delta) {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+void ScoreStore::count(const QString& country, qint32 score, int delta) {
     const qint32 bucket = score >> BucketBits;
     const qint32 slice = score >> SliceBits;
     const QList<std::pair<QString, QVariantList>> changes = {
@@ -254,64 +244,48 @@ bool ScoreStore::count(const QString& country, qint32 score, int delta) {
     };
     // PostgreSQL takes them all in one statement, each a part of its WITH, which spares the
     // round trips to the database server; SQLite, in the process, one by one.
-    QList<std::pair<QString, QVariantList>> statements = changes;
-    if (db.driverName() == u"QPSQL") {
-        QStringList parts;
-        QVariantList values;
-        for (const auto& [sql, changeValues] : changes) {
-            parts << QStringLiteral("change%1 AS (%2)").arg(parts.size()).arg(sql);
-            values += changeValues;
-        }
-        statements = {{QStringLiteral("WITH ") + parts.join(QStringLiteral(", ")) +
-                           QStringLiteral(" SELECT 1"),
-                       values}};
+    if (!shared()) {
+        for (const auto& [sql, values] : changes)
+            run(sql, values);
+        return;
     }
-    for (const auto& [sql, values] : statements) {
-        Statement change(prepared_, db, sql, values);
-        if (!change.ok()) {
-            lastError_ = change.error();
-            return false;
-        }
+    QStringList parts;
+    QVariantList values;
+    for (const auto& [sql, changeValues] : changes) {
+        parts << QStringLiteral("change%1 AS (%2)").arg(parts.size()).arg(sql);
+        values += changeValues;
     }
-    return true;
+    run(QStringLiteral("WITH ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" SELECT 1"),
+        values);
 }
 
 // The statements of a write find their rows by keys and short ranges of them: on PostgreSQL one
 // plan made for any values serves them all, where planning each run for its values, as the pages
 // want, would take longer than the run.
-bool ScoreStore::beginWrite(QSqlDatabase& db) {
-    if (!db.transaction())
-        return false;
-    if (db.driverName() != u"QPSQL")
-        return true;
-    QSqlQuery generic(db);
-    if (!generic.exec(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan"))) {
-        lastError_ = generic.lastError().text();
-        return false;
+void ScoreStore::beginWrite() {
+    check(db().transaction(), db());
+    if (shared()) {
+        QSqlQuery generic(db());
+        check(generic.exec(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan")),
+              generic);
     }
-    return true;
 }
 
-bool ScoreStore::bumpRevision() {
-    Statement bump(prepared_, QSqlDatabase::database(connection_, false),
-                   QStringLiteral("UPDATE revision SET n = n + 1 WHERE id = 1"), {});
-    if (!bump.ok())
-        lastError_ = bump.error();
-    return bump.ok();
+void ScoreStore::bumpRevision() {
+    run(QStringLiteral("UPDATE revision SET n = n + 1 WHERE id = 1"));
 }
 
 // The entries above one: those of the higher buckets, of the higher slices in its bucket, of the
 // higher scores in its slice, and of its score entered before it; in the world and in its
 // country.
-std::optional<std::pair<qint64, qint64>> ScoreStore::placesAbove(const QString& country,
-                                                                 qint32 score, qint64 key) {
+std::pair<qint64, qint64> ScoreStore::placesAbove(const QString& country, qint32 score,
+                                                  qint64 key) {
     const qint32 bucket = score >> BucketBits;
     const qint32 slice = score >> SliceBits;
     // The ends of the slices of the bucket and of the scores of the slice.
     const qint32 slicesEnd = (bucket + 1) << (BucketBits - SliceBits);
     const qint32 scoresEnd = (slice + 1) << SliceBits;
-    Statement above(
-        prepared_, QSqlDatabase::database(connection_, false),
+    Statement above = run(
         QStringLiteral(
             "SELECT CAST((SELECT COALESCE(SUM(n), 0) FROM score_bucket WHERE bucket > ?) + "
             "(SELECT COALESCE(SUM(n), 0) FROM score_slice WHERE slice > ? AND slice < ?) + "
@@ -324,25 +298,17 @@ std::optional<std::pair<qint64, qint64>> ScoreStore::placesAbove(const QString& 
             "country = ? AND rank_key > ? AND rank_key < ?) AS BIGINT)"),
         {bucket, slice, slicesEnd, score, scoresEnd, key, keyCeiling(score), country, bucket,
          country, slice, slicesEnd, country, score, scoresEnd, country, key, keyCeiling(score)});
-    if (!above.ok() || !above.query().next()) {
-        lastError_ = above.error();
-        return std::nullopt;
-    }
-    return std::pair(above.query().value(0).toLongLong(), above.query().value(1).toLongLong());
+    const QSqlQuery& row = above.row();
+    return {row.value(0).toLongLong(), row.value(1).toLongLong()};
 }
 
 // The rank key of the entry at a place of the world table, NoEntry past its end: the buckets,
 // the slices and then the tallies are walked down to the score that holds the place.
-std::optional<qint64> ScoreStore::keyAt(qint64 place) {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+qint64 ScoreStore::keyAt(qint64 place) {
     qint64 remaining = std::max<qint64>(place, 1);
-    const auto walk = [&](const QString& sql, const QVariantList& values) -> std::optional<qint64> {
-        Statement rows(prepared_, db, sql, values);
-        if (!rows.ok()) {
-            lastError_ = rows.error();
-            return std::nullopt;
-        }
-        while (rows.query().next()) {
+    const auto walk = [&](const QString& sql, const QVariantList& values) {
+        Statement rows = run(sql, values);
+        while (rows.next()) {
             const qint64 n = rows.query().value(1).toLongLong();
             if (remaining <= n)
                 return rows.query().value(0).toLongLong();
@@ -354,9 +320,9 @@ std::optional<qint64> ScoreStore::keyAt(qint64 place) {
     // server has to send over.
     qint64 ceiling = std::numeric_limits<qint64>::max();
     if (remaining > NearTheTop) {
-        auto found = walk(QStringLiteral("SELECT bucket, n FROM score_bucket WHERE n > 0 "
-                                         "ORDER BY bucket DESC"),
-                          {});
+        qint64 found = walk(QStringLiteral("SELECT bucket, n FROM score_bucket WHERE n > 0 "
+                                           "ORDER BY bucket DESC"),
+                            {});
         // Each finer level is walked within what the level above found, its ends shifted by the
         // bits that set the two apart.
         const std::pair<QString, int> finer[] = {
@@ -368,190 +334,157 @@ std::optional<qint64> ScoreStore::keyAt(qint64 place) {
              SliceBits},
         };
         for (const auto& [sql, bits] : finer) {
-            if (!found || *found == NoEntry)
+            if (found == NoEntry)
                 return found;
-            found = walk(sql, {*found << bits, (*found + 1) << bits});
+            found = walk(sql, {found << bits, (found + 1) << bits});
         }
-        if (!found || *found == NoEntry)
+        if (found == NoEntry)
             return found;
-        ceiling = keyCeiling(static_cast<qint32>(*found));
+        ceiling = keyCeiling(static_cast<qint32>(found));
     }
-    Statement at(prepared_, db,
-                 QStringLiteral("SELECT rank_key FROM entry WHERE rank_key < ? ORDER BY rank_key "
-                                "DESC LIMIT 1 OFFSET ?"),
-                 {ceiling, remaining - 1});
-    if (!at.ok()) {
-        lastError_ = at.error();
-        return std::nullopt;
-    }
-    return at.query().next() ? at.query().value(0).toLongLong() : NoEntry;
+    Statement at = run(QStringLiteral("SELECT rank_key FROM entry WHERE rank_key < ? ORDER BY "
+                                      "rank_key DESC LIMIT 1 OFFSET ?"),
+                       {ceiling, remaining - 1});
+    return at.next() ? at.query().value(0).toLongLong() : NoEntry;
 }
 
 std::optional<QList<Entry>> ScoreStore::world(qint64 first, int count) {
-    return withDatabase<QList<Entry>>([&]() -> std::optional<QList<Entry>> {
-        const auto key = keyAt(first);
-        if (!key)
-            return std::nullopt;
+    return withDatabase([&] {
+        const qint64 key = keyAt(first);
         QList<Entry> entries;
-        if (*key == NoEntry)
+        if (key == NoEntry)
             return entries;
-        Statement page(prepared_, QSqlDatabase::database(connection_, false),
-                       QStringLiteral("SELECT ") + Columns +
-                           QStringLiteral(" FROM entry WHERE rank_key <= ? ORDER BY rank_key DESC "
-                                          "LIMIT ?"),
-                       {*key, count});
-        if (!page.ok()) {
-            lastError_ = page.error();
-            return std::nullopt;
-        }
-        for (qint64 place = std::max<qint64>(first, 1); page.query().next(); ++place)
+        Statement page = run(QStringLiteral("SELECT ") + Columns +
+                                 QStringLiteral(" FROM entry WHERE rank_key <= ? ORDER BY "
+                                                "rank_key DESC LIMIT ?"),
+                             {key, count});
+        for (qint64 place = std::max<qint64>(first, 1); page.next(); ++place)
             entries.append(entryAt(page.query(), place));
         return entries;
     });
 }
 
 std::optional<QList<Entry>> ScoreStore::country(const QString& country, int count) {
-    return withDatabase<QList<Entry>>([&]() -> std::optional<QList<Entry>> {
-        Statement page(prepared_, QSqlDatabase::database(connection_, false),
-                       QStringLiteral("SELECT ") + Columns +
-                           QStringLiteral(" FROM entry WHERE country = ? ORDER BY rank_key DESC "
-                                          "LIMIT ?"),
-                       {country, count});
-        if (!page.ok()) {
-            lastError_ = page.error();
-            return std::nullopt;
-        }
+    return withDatabase([&] {
+        Statement page = run(QStringLiteral("SELECT ") + Columns +
+                                 QStringLiteral(" FROM entry WHERE country = ? ORDER BY rank_key "
+                                                "DESC LIMIT ?"),
+                             {country, count});
         QList<Entry> entries;
-        for (qint64 place = 1; page.query().next(); ++place)
+        for (qint64 place = 1; page.next(); ++place)
             entries.append(entryAt(page.query(), place));
         return entries;
     });
 }
 
 std::optional<QList<Entry>> ScoreStore::aroundPlace(qint64 place, int radius) {
-    return withDatabase<QList<Entry>>([&]() -> std::optional<QList<Entry>> {
-        const auto key = keyAt(place);
-        if (!key)
-            return std::nullopt;
-        if (*key == NoEntry)
-            return QList<Entry>();
-        return around(*key, std::max<qint64>(place, 1), radius);
+    return withDatabase([&] {
+        const qint64 key = keyAt(place);
+        return key == NoEntry ? QList<Entry>() : around(key, std::max<qint64>(place, 1), radius);
     });
 }
 
 std::optional<QList<Entry>> ScoreStore::aroundEntry(qint64 id, int radius) {
-    return withDatabase<QList<Entry>>([&]() -> std::optional<QList<Entry>> {
+    return withDatabase([&] {
         qint64 key = 0;
         qint32 score = 0;
         QString country;
         {
-            Statement at(prepared_, QSqlDatabase::database(connection_, false),
-                         QStringLiteral("SELECT rank_key, score, country FROM entry WHERE id = ?"),
-                         {id});
-            if (!at.ok()) {
-                lastError_ = at.error();
-                return std::nullopt;
-            }
-            if (!at.query().next())
+            Statement at = run(QStringLiteral("SELECT rank_key, score, country FROM entry WHERE "
+                                              "id = ?"),
+                               {id});
+            if (!at.next())
                 return QList<Entry>();
             key = at.query().value(0).toLongLong();
             score = at.query().value(1).toInt();
             country = at.query().value(2).toString();
         }
-        const auto above = placesAbove(country, score, key);
-        if (!above)
-            return std::nullopt;
-        return around(key, above->first + 1, radius);
+        return around(key, placesAbove(country, score, key).first + 1, radius);
     });
 }
 
 // The entries above and below are found by walking the index from the entry both ways, one
 // query after the other, as a connection reads one result at a time.
-std::optional<QList<Entry>> ScoreStore::around(qint64 key, qint64 place, int radius) {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+QList<Entry> ScoreStore::around(qint64 key, qint64 place, int radius) {
     QList<Entry> entries;
     {
-        Statement above(prepared_, db,
-                        QStringLiteral("SELECT ") + Columns +
-                            QStringLiteral(" FROM entry WHERE rank_key > ? ORDER BY rank_key "
-                                           "LIMIT ?"),
-                        {key, radius});
-        if (!above.ok()) {
-            lastError_ = above.error();
-            return std::nullopt;
-        }
-        while (above.query().next())
+        Statement above = run(QStringLiteral("SELECT ") + Columns +
+                                  QStringLiteral(" FROM entry WHERE rank_key > ? ORDER BY "
+                                                 "rank_key LIMIT ?"),
+                              {key, radius});
+        while (above.next())
             entries.prepend(entryAt(above.query(), 0));
     }
     for (qsizetype i = 0; i < entries.size(); ++i)
         entries[i].place = place - entries.size() + i;
-    Statement below(prepared_, db,
-                    QStringLiteral("SELECT ") + Columns +
-                        QStringLiteral(" FROM entry WHERE rank_key <= ? ORDER BY rank_key DESC "
-                                       "LIMIT ?"),
-                    {key, radius + 1});
-    if (!below.ok()) {
-        lastError_ = below.error();
-        return std::nullopt;
-    }
-    for (qint64 next = place; below.query().next(); ++next)
+    Statement below = run(QStringLiteral("SELECT ") + Columns +
+                              QStringLiteral(" FROM entry WHERE rank_key <= ? ORDER BY rank_key "
+                                             "DESC LIMIT ?"),
+                          {key, radius + 1});
+    for (qint64 next = place; below.next(); ++next)
         entries.append(entryAt(below.query(), next));
     return entries;
 }
 
 std::optional<qint64> ScoreStore::size() {
-    return withDatabase<qint64>([&]() -> std::optional<qint64> {
-        Statement count(prepared_, QSqlDatabase::database(connection_, false),
-                        QStringLiteral("SELECT CAST(COALESCE(SUM(n), 0) AS BIGINT) FROM "
-                                       "score_bucket"),
-                        {});
-        if (!count.ok() || !count.query().next()) {
-            lastError_ = count.error();
-            return std::nullopt;
-        }
-        return count.query().value(0).toLongLong();
+    return withDatabase([&] {
+        Statement count =
+            run(QStringLiteral("SELECT CAST(COALESCE(SUM(n), 0) AS BIGINT) FROM score_bucket"));
+        return count.row().value(0).toLongLong();
     });
 }
 
 std::optional<qint64> ScoreStore::revision() {
-    return withDatabase<qint64>([&]() -> std::optional<qint64> {
-        Statement read(prepared_, QSqlDatabase::database(connection_, false),
-                       QStringLiteral("SELECT n FROM revision WHERE id = 1"), {});
-        if (!read.ok() || !read.query().next()) {
-            lastError_ = read.error();
-            return std::nullopt;
-        }
-        return read.query().value(0).toLongLong();
+    return withDatabase([&] {
+        Statement read = run(QStringLiteral("SELECT n FROM revision WHERE id = 1"));
+        return read.row().value(0).toLongLong();
     });
 }
 
 std::optional<bool> ScoreStore::remove(qint64 id) {
-    return withDatabase<bool>([&]() -> std::optional<bool> {
-        QSqlDatabase db = QSqlDatabase::database(connection_, false);
-        if (!beginWrite(db))
-            return std::nullopt;
+    return withDatabase([&] {
+        beginWrite();
         QString country;
         qint32 score = 0;
         {
-            Statement entry(prepared_, db,
-                            QStringLiteral("SELECT country, score FROM entry WHERE id = ?"), {id});
-            if (!entry.ok()) {
-                lastError_ = entry.error();
-                return std::nullopt;
+            Statement entry =
+                run(QStringLiteral("SELECT country, score FROM entry WHERE id = ?"), {id});
+            if (!entry.next()) {
+                check(db().commit(), db());
+                return false;
             }
-            if (!entry.query().next())
-                return db.commit() ? std::optional(false) : std::nullopt;
             country = entry.query().value(0).toString();
             score = entry.query().value(1).toInt();
         }
-        Statement removal(prepared_, db, QStringLiteral("DELETE FROM entry WHERE id = ?"), {id});
-        if (!removal.ok()) {
-            lastError_ = removal.error();
-            return std::nullopt;
-        }
-        if (!count(country, score, -1) || !bumpRevision() || !db.commit())
-            return std::nullopt;
+        run(QStringLiteral("DELETE FROM entry WHERE id = ?"), {id});
+        count(country, score, -1);
+        bumpRevision();
+        check(db().commit(), db());
         return true;
+    });
+}
+
+// The submissions of an address are a row of it: the upsert locks the row, so that servers
+// counting the same address at once take turns, each seeing what the one before it wrote. A few
+// rows of addresses idle for a minute go with each count, those other servers are not counting
+// at the moment, so that the table holds little more than the addresses of the last minute.
+std::optional<bool> ScoreStore::admit(const QString& address, int perMinute) {
+    const QString now =
+        QStringLiteral("CAST(EXTRACT(EPOCH FROM statement_timestamp()) * 1000 AS BIGINT)");
+    return withDatabase([&] {
+        Statement counted =
+            run(QStringLiteral("WITH gone AS (DELETE FROM submission_log WHERE address IN (SELECT "
+                               "address FROM submission_log WHERE latest <= %1 - 60000 AND "
+                               "address <> ? ORDER BY latest LIMIT 8 FOR UPDATE SKIP LOCKED)) "
+                               "INSERT INTO submission_log AS log (address, latest, times) "
+                               "SELECT ?, %1, ARRAY[%1] ON CONFLICT (address) DO UPDATE SET "
+                               "latest = excluded.latest, times = ARRAY(SELECT t FROM "
+                               "unnest(log.times) AS t WHERE t > excluded.latest - 60000) || "
+                               "excluded.latest WHERE (SELECT COUNT(*) FROM unnest(log.times) AS t "
+                               "WHERE t > excluded.latest - 60000) < ? RETURNING 1")
+                    .arg(now),
+                {address, address, perMinute});
+        return counted.next();
     });
 }
 

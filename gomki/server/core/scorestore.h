@@ -12,7 +12,6 @@
 #include <QString>
 
 #include <chrono>
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -75,23 +74,41 @@ public:
     // Moderation: removes an entry; false when there is none of that number.
     std::optional<bool> remove(qint64 id);
 
+    // How long a store that could not reach the database waits before it tries again.
+    static constexpr std::chrono::seconds RetryPause{1};
+
+    // Whether several servers may share the database (PostgreSQL), rather than it being a file
+    // of one (SQLite).
+    bool shared() const { return kind_ == DatabaseConfig::Kind::PostgreSQL; }
+    // Counts a submission of an address (an AddressKey's text) for all the servers sharing the
+    // database, by the database's clock; false when the address made perMinute of them in the
+    // minute before. Those older than a minute are deleted as it goes.
+    std::optional<bool> admit(const QString& address, int perMinute);
+
     // The database's last complaint, for the log.
     QString lastError() const { return lastError_; }
 
 private:
-    template <typename Result>
-    std::optional<Result> withDatabase(const std::function<std::optional<Result>()>& work);
-    std::optional<Recorded> enter(const Submission& submission, const QDateTime& now, int radius);
-    std::optional<QList<Entry>> around(qint64 rankKey, qint64 place, int radius);
+    class Statement;
+    // Runs work on an open connection; a statement that fails ends the work, and the call
+    // answers nullopt.
+    template <typename Work> auto withDatabase(const Work& work) -> std::optional<decltype(work())>;
+    QSqlDatabase db() const;
+    Statement run(const QString& sql, const QVariantList& values = {});
+    // Unless done, keeps the complaint of the query or connection and fails.
+    template <typename Source> void check(bool done, const Source& source);
+    [[noreturn]] void fail(const QString& complaint);
+    Recorded enter(const Submission& submission, const QDateTime& now, int radius);
+    QList<Entry> around(qint64 rankKey, qint64 place, int radius);
     static constexpr qint64 NoEntry = -1;
-    std::optional<qint64> keyAt(qint64 place);
+    qint64 keyAt(qint64 place);
     // The entries above one in the world and in its country.
-    std::optional<std::pair<qint64, qint64>> placesAbove(const QString& country, qint32 score,
-                                                         qint64 rankKey);
-    bool count(const QString& country, qint32 score, int delta);
-    bool beginWrite(QSqlDatabase& db);
-    bool bumpRevision();
+    std::pair<qint64, qint64> placesAbove(const QString& country, qint32 score, qint64 rankKey);
+    void count(const QString& country, qint32 score, int delta);
+    void beginWrite();
+    void bumpRevision();
 
+    DatabaseConfig::Kind kind_;
     QString connection_;
     QString lastError_;
     std::map<QString, QSqlQuery> prepared_;

@@ -129,7 +129,7 @@ Response ScoreServer::page(const QString& path, const QHttpServerRequest& reques
 // The record is the whole query: raw, a "#" in it cut off as the start of a fragment and put
 // back, or percent-encoded.
 void ScoreServer::submission(const QHttpServerRequest& request, const Reply& reply) {
-    if (!limit_.admit(clientAddress(request), SubmissionLimit::Clock::now()))
+    if (!limit_.admit(clientAddress(request), SubmissionLimit::Clock::now(), store_))
         return reply(html(429, pages::message(QStringLiteral("Zbyt wiele wpisów"),
                                               QStringLiteral("Z tego adresu wysłano w ostatniej "
                                                              "minucie zbyt wiele wpisów. Spróbuj "

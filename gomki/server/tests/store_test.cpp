@@ -284,8 +284,8 @@ void StoreTest::schemaIsMadeOnceAndNumbered() {
     const QString name = QStringLiteral("schema%1").arg(connections_);
     {
         QSqlDatabase db = addConnection(config(), name);
-        QVERIFY(openAndMigrate(db));
-        QVERIFY(openAndMigrate(db)); // opened again: nothing to do, nothing lost
+        QCOMPARE(openAndMigrate(db), QString());
+        QCOMPARE(openAndMigrate(db), QString()); // opened again: nothing to do, nothing lost
         QSqlQuery versions(QStringLiteral("SELECT version FROM schema_version ORDER BY version"),
                            db);
         QList<int> numbers;
@@ -313,8 +313,9 @@ void StoreTest::aTableOfTheSecondVersionGetsItsSlices() {
     {
         QSqlDatabase db = addConnection(config(), name);
         QVERIFY(db.open());
-        for (const char* statement : {"DROP TABLE score_slice", "DROP TABLE country_slice",
-                                      "DELETE FROM schema_version WHERE version = 3"}) {
+        for (const char* statement :
+             {"DROP TABLE score_slice", "DROP TABLE country_slice", "DROP TABLE submission_log",
+              "DELETE FROM schema_version WHERE version > 2"}) {
             QSqlQuery query(db);
             QVERIFY2(query.exec(QString::fromLatin1(statement)), statement);
         }
