@@ -8,6 +8,7 @@
 #include "engine.h"
 #include "focusmark.h"
 #include "fonts.h"
+#include "submissionrecord.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -17,6 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace gomki {
 
@@ -35,6 +39,19 @@ template <class W> W* place(QWidget* parent, const char* name, const QRect& geom
     widget->setGeometry(geometry);
     return widget;
 }
+
+// Takes only characters that a submission record carries to the score server and that it reads
+// back as typed.
+class WritableText : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return std::all_of(input.cbegin(), input.cend(),
+                           [](QChar c) { return writable(c.unicode()); })
+                   ? Acceptable
+                   : Invalid;
+    }
+};
 
 QString captionOf(const QWidget* window, const char* label) {
     return window->findChild<QLabel*>(QLatin1String(label))->text();
@@ -67,8 +84,10 @@ TFormWpis::TFormWpis(Engine& engine, QWidget* mainWindow)
     edit1_->setMaxLength(15);
     edit1_->setToolTip(QStringLiteral("Wprowadź imię i naciśnij klawisz <ENTER>"));
     edit1_->installEventFilter(this);
+    edit1_->setValidator(new WritableText(edit1_));
     eCountry_ = place<QLineEdit>(this, "ECountry", {120, 7, 121, 21});
     eCountry_->setText(QStringLiteral("POLAND"));
+    eCountry_->setValidator(new WritableText(eCountry_));
     button1_ = place<QPushButton>(this, "Button1", {16, 56, 226, 25});
     button1_->setText(QStringLiteral("OK"));
     button1_->setAutoDefault(false);

@@ -7,7 +7,9 @@
 #include "tformwpis.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +99,25 @@ private slots:
         QCOMPARE(e.game.control<QLabel>("Punkty")->text(), QStringLiteral("0"));
         QVERIFY(e.game.control("BSend")->isEnabled());
         QVERIFY(e.game.registry.value(QString(), QStringLiteral("WWWScore")));
+    }
+
+    // The boxes take what the score server reads back as typed: the letters and signs of
+    // Windows-1250, not those of another script, nor a format character.
+    void theBoxesTakeWhatARecordCarries() {
+        Entry e;
+        e.endTheGame();
+        QLineEdit* name = e.edit("Edit1");
+        for (const QString& typed : {QStringLiteral("Ż"), QStringLiteral("Ж"), QStringLiteral("ó"),
+                                     QStringLiteral("\u202E"), QStringLiteral("€"),
+                                     QStringLiteral("ӏ"), QStringLiteral("ł")}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+            QApplication::sendEvent(name, &press);
+        }
+        QCOMPARE(name->text(), QStringLiteral("Żó€ł"));
+        name->insert(QStringLiteral("Иван"));
+        QCOMPARE(name->text(), QStringLiteral("Żó€ł"));
+        e.edit("ECountry")->insert(QStringLiteral("\u200B"));
+        QCOMPARE(e.edit("ECountry")->text(), QStringLiteral("POLAND"));
     }
 
     // Closed without confirming: nothing goes into the table; the texts typed stay for the next
