@@ -23,6 +23,7 @@ NameSearch::NameSearch(DataFolder& dataFolder) : dataFolder_(dataFolder) {}
 void NameSearch::run(const QString& name) {
     message_.clear();
     lines_.clear();
+    days_.clear();
     if (name.isEmpty()) {
         message_ = QStringLiteral("Wpisz imię nomidara");
         return;
@@ -52,28 +53,33 @@ bool NameSearch::searchMonth(const QString& key, int month) {
         readMonthFile(dataFolder_.locate(), monthTable(month).file);
     if (!bytes)
         return false;
-    lines_ << monthMatches(*bytes, key, monthTable(month));
+    for (const Match& match : monthMatches(*bytes, key, monthTable(month))) {
+        lines_ << match.line;
+        if (const NameDay day{month, match.day}; day.isValid())
+            days_ << day;
+    }
     return true;
 }
 
-QStringList monthMatches(const QByteArray& monthFile, const QString& key, const Month& table) {
+QList<Match> monthMatches(const QByteArray& monthFile, const QString& key, const Month& table) {
     RecordReader reader(monthFile);
-    QStringList lines;
+    QList<Match> matches;
     int position = 0;
     while (const std::optional<Record> record = reader.next()) {
         ++position;
         // The line shows the day the file gives; a day field that is no number gives way to
         // the record's place in the file.
         bool isNumber = false;
-        const int day = record->day.toInt(&isNumber);
-        const QString line =
-            signedNumber(isNumber ? day : position) + QLatin1Char(' ') + table.genitive;
+        int day = record->day.toInt(&isNumber);
+        if (!isNumber)
+            day = position;
+        const Match match{day, signedNumber(day) + QLatin1Char(' ') + table.genitive};
         if (upperCp1250(record->first) == key)
-            lines << line;
+            matches << match;
         if (upperCp1250(record->second) == key)
-            lines << line;
+            matches << match;
     }
-    return lines;
+    return matches;
 }
 
 } // namespace nomidar

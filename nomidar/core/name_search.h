@@ -4,6 +4,7 @@
 #pragma once
 
 #include "month_table.h"
+#include "people.h"
 #include "services.h"
 
 #include <QString>
@@ -22,6 +23,9 @@ public:
     void run(const QString& name);
 
     const QStringList& lines() const { return lines_; }
+    // The dates of the result lines, one for each line that names a date a name day can fall
+    // on, in the same order.
+    const QList<NameDay>& days() const { return days_; }
     const QString& message() const { return message_; }
 
 private:
@@ -30,10 +34,18 @@ private:
 
     DataFolder& dataFolder_;
     QStringList lines_;
+    QList<NameDay> days_;
     QString message_;
 };
 
-// The result lines of one month file's bytes for a key already in upper case, in file order.
-QStringList monthMatches(const QByteArray& monthFile, const QString& key, const Month& month);
+// A date a name stands on: the day the month file gives for it (or the record's place, where
+// that is no number), and its result line.
+struct Match {
+    int day;
+    QString line;
+};
+
+// The matches in one month file's bytes for a key already in upper case, in file order.
+QList<Match> monthMatches(const QByteArray& monthFile, const QString& key, const Month& month);
 
 } // namespace nomidar

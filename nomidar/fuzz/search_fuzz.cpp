@@ -21,12 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const nomidar::Record& record : records)
             expected += (nomidar::upperCp1250(record.first) == key) +
                         (nomidar::upperCp1250(record.second) == key);
-        const QStringList lines = nomidar::monthMatches(bytes, key, month);
-        FUZZ_CHECK(lines.size() == expected);
-        for (const QString& line : lines)
-            FUZZ_CHECK(line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('-')));
-        for (const QString& line : lines)
-            FUZZ_CHECK(line.endsWith(QStringLiteral(" stycznia")));
+        const QList<nomidar::Match> matches = nomidar::monthMatches(bytes, key, month);
+        FUZZ_CHECK(matches.size() == expected);
+        for (const nomidar::Match& match : matches)
+            FUZZ_CHECK(match.line.startsWith(QLatin1Char(' ')) ||
+                       match.line.startsWith(QLatin1Char('-')));
+        for (const nomidar::Match& match : matches)
+            FUZZ_CHECK(match.line.endsWith(QStringLiteral(" stycznia")));
     }
     return 0;
 }

@@ -5,7 +5,9 @@
 // files next to the program (or in its installed data folder) and opens the main window; or,
 // asked for an export on the command line, writes it without any display.
 
+#include "autostart.h"
 #include "cp1250.h"
+#include "desktop_notifier.h"
 #include "icalendar_command.h"
 #include "nomid.h"
 #include "system_services.h"
@@ -59,7 +61,14 @@ int main(int argc, char* argv[]) {
 
     nomidar::SystemClock clock;
     nomidar::ProgramDataFolder dataFolder = programDataFolder();
-    nomidar::Nomid form(clock, dataFolder);
-    form.show();
+    nomidar::UserStorageFolder storage;
+    nomidar::DesktopNotifier notifier;
+    const nomidar::AutostartEntry autostart(nomidar::AutostartEntry::userFolder(),
+                                            QCoreApplication::applicationFilePath());
+    nomidar::Nomid form(clock, dataFolder, storage, notifier, autostart);
+    if (QCoreApplication::arguments().contains(QLatin1String(nomidar::AutostartArgument)))
+        form.startAtLogin();
+    else
+        form.show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "nomid.h"
 
 #include "autor.h"
+#include "bliscy.h"
 #include "fonts.h"
 #include "kal.h"
 #include "szukaj.h"
@@ -11,9 +12,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 
 namespace nomidar {
 
@@ -46,12 +51,22 @@ QAccessibleInterface* frameInterface(const QString& className, QObject* object) 
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
+// The window's height without the reminders' band, and the band's place under the buttons.
+constexpr int WindowHeight = 1680;
+constexpr int BandTop = 1680;
+constexpr int BandLineHeight = 225;
+constexpr int BandMargin = 120;
+
 } // namespace
 
-Nomid::Nomid(const Clock& clock, DataFolder& dataFolder, QWidget* parent)
+Nomid::Nomid(const Clock& clock, DataFolder& dataFolder, const StorageFolder& storage,
+             Notifier& notifier, const AutostartEntry& autostart, QWidget* parent)
     : QDialog(parent, Qt::Window), clock_(clock), dataFolder_(dataFolder),
-      today_(clock, dataFolder) {
+      today_(clock, dataFolder), store_(storage), autostart_(autostart),
+      dayTurn_(clock, notifier, people_) {
     QAccessible::installFactory(frameInterface);
+    const PeopleStore::Loaded loaded = store_.load();
+    people_ = loaded.people;
     setUpFixedWindow(this, QStringLiteral("Nomidar v 1.0"), 5010, 1680);
 
     boldLabel(this, QStringLiteral("Label1"), 120, 975, QStringLiteral("Dzień :"));
@@ -91,6 +106,25 @@ Nomid::Nomid(const Clock& clock, DataFolder& dataFolder, QWidget* parent)
     connect(command3, &QPushButton::clicked, this, &Nomid::Command3_Click);
     connect(command4, &QPushButton::clicked, this, &Nomid::Command4_Click);
 
+    // A band of its own colour, which a person notices; a screen reader reads it as text.
+    reminder_ = label(this, QStringLiteral("Przypomnienie"), 120, BandTop, 4815, 0, {});
+    reminder_->setTextFormat(Qt::PlainText);
+    reminder_->setAlignment(Qt::AlignCenter);
+    reminder_->setFont(sansSerif(8.25, true));
+    reminder_->setAutoFillBackground(true);
+    QPalette band = reminder_->palette();
+    band.setColor(QPalette::Window, QColor(255, 255, 160));
+    band.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    reminder_->setPalette(band);
+    reminder_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    showReminders();
+    if (!loaded.message.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Bliscy"), loaded.message,
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, box, [box] { box->open(); });
+    }
+
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, &Nomid::Timer1_Timer);
     Form_Load();
@@ -106,6 +140,69 @@ void Nomid::Form_Load() {
 
 void Nomid::Timer1_Timer() {
     label9_->setText(today_.clockText());
+    if (!dayTurn_.look())
+        return;
+    showReminders();
+    if (!reminder_->isHidden() && (!isVisible() || isMinimized()))
+        bringUp();
+}
+
+void Nomid::startAtLogin() {
+    if (!dayTurn_.lines().isEmpty()) {
+        show();
+        return;
+    }
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        showMinimized();
+        return;
+    }
+    tray_ = new QSystemTrayIcon(windowIcon(), this);
+    tray_->setToolTip(QStringLiteral("Nomidar"));
+    auto* menu = new QMenu(this);
+    menu->addAction(QStringLiteral("&Pokaż"), this, &Nomid::bringUp);
+    menu->addAction(QStringLiteral("&Koniec"), this, &Nomid::Command4_Click);
+    tray_->setContextMenu(menu);
+    connect(tray_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason why) {
+                if (why != QSystemTrayIcon::Context)
+                    bringUp();
+            });
+    tray_->show();
+}
+
+void Nomid::bringUp() {
+    if (tray_) {
+        tray_->hide();
+        tray_->deleteLater();
+        tray_ = nullptr;
+    }
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void Nomid::showReminders() {
+    const QStringList lines = dayTurn_.lines();
+    reminder_->setText(lines.join(QLatin1Char('\n')));
+    reminder_->setHidden(lines.isEmpty());
+    const Twips twips(this);
+    const int band = lines.isEmpty() ? 0 : BandLineHeight * int(lines.size()) + BandMargin;
+    reminder_->setGeometry(twips.rect(120, BandTop, 4815, band));
+    setFixedSize(twips.pixels(5010), twips.pixels(WindowHeight + (band ? band + 120 : 0)));
+}
+
+void Nomid::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("&Bliscy..."), this, &Nomid::openBliscy);
+    menu.exec(event->globalPos());
+}
+
+void Nomid::openBliscy() {
+    if (!bliscy_)
+        bliscy_ = std::make_unique<Bliscy>(people_, store_, autostart_, dataFolder_, this);
+    bliscy_->open();
+    // The list may have changed: the band follows it.
+    connect(bliscy_.get(), &QDialog::finished, this, &Nomid::showReminders, Qt::UniqueConnection);
 }
 
 void Nomid::Command1_Click() {
@@ -128,6 +225,7 @@ void Nomid::Command3_Click() {
 }
 
 void Nomid::Command4_Click() {
+    bliscy_.reset();
     autor_.reset();
     szukaj_.reset();
     kal_.reset();

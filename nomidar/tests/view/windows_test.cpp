@@ -34,7 +34,11 @@ struct Program {
         folder.write("sty.dat", january + "15,Arnolda,\r\n");
         folder.write("lut.dat", "1,Brygidy,Damiana\r\n");
         folder.fillMissingMonths();
-        form = std::make_unique<Nomid>(clock, folder);
+        start();
+    }
+    // (Re)starts the program with what the folders hold now.
+    void start() {
+        form = std::make_unique<Nomid>(clock, folder, storage, notifier, autostart);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -53,6 +57,10 @@ struct Program {
 
     FixedClock clock;
     MonthFolder folder;
+    TemporaryStorage storage;
+    NotificationCatcher notifier;
+    QTemporaryDir autostartFolder;
+    AutostartEntry autostart{autostartFolder.path(), QStringLiteral("/usr/bin/nomidar")};
     std::unique_ptr<Nomid> form;
 };
 
@@ -374,7 +382,8 @@ private slots:
     void namesThatLookLikeMarkupAreShownAsTheyStand() {
         Program program;
         program.folder.write("sty.dat", "1,<h1>Adama</h1>,<font color=red>Ewy\r\n");
-        Nomid form(program.clock, program.folder);
+        Nomid form(program.clock, program.folder, program.storage, program.notifier,
+                   program.autostart);
         auto* kal = program.open<Kal>("Command2");
         QVERIFY(kal);
         for (QLabel* names :
