@@ -8,7 +8,10 @@
 #include "postgrescluster.h"
 #include "schema.h"
 #include "scorestore.h"
+#include "serverprocess.h"
+#include "unprivileged.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
@@ -16,6 +19,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace gomki;
 using namespace gomki::server;
@@ -42,8 +46,17 @@ private slots:
     void theRevisionChangesWithTheTableOnly();
     void placesAgreeWithTheTableInAnyMix();
     void unreachableDatabaseIsToldAndRecovers();
+    void aDatabaseThatCannotBeUsedSaysWhy();
+    void theFilesAreTheOwnersOnly();
+    void submissionsAreCountedForAllStoresOfTheDatabase();
+    void aServerWhoseDatabaseCannotBeUsedSaysSoAtStart_data();
+    void aServerWhoseDatabaseCannotBeUsedSaysSoAtStart();
+    void theLimitHoldsAcrossServersOnOneDatabase();
 
 private:
+    // A connection of the test's own, as the database's owner.
+    bool runAsOwner(const QString& statement);
+
     DatabaseConfig config() const;
     Recorded add(const QString& name, const QString& country, qint32 score);
 
@@ -449,6 +462,172 @@ void StoreTest::unreachableDatabaseIsToldAndRecovers() {
         QVERIFY(!nowhere.world(1, 10));
         QVERIFY(!nowhere.lastError().isEmpty());
     }
+}
+
+bool StoreTest::runAsOwner(const QString& statement) {
+    const QString name = QStringLiteral("owner%1").arg(connections_);
+    bool done = false;
+    {
+        QSqlDatabase db = addConnection(config(), name);
+        QSqlQuery query(db);
+        done = db.open() && query.exec(statement);
+        if (!done)
+            qWarning("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return done;
+}
+
+// What went wrong is told in the database's own words, and whether the database was reached.
+void StoreTest::aDatabaseThatCannotBeUsedSaysWhy() {
+    if (!cluster_) {
+        const QString path = folder_.filePath(QStringLiteral("none/scores.sqlite"));
+        ScoreStore nowhere(DatabaseConfig::sqlite(path), QStringLiteral("nowhere"));
+        QVERIFY(!nowhere.size());
+        QVERIFY2(nowhere.lastError().contains(path) &&
+                     nowhere.lastError().contains(QStringLiteral("No such file or directory")),
+                 qPrintable(nowhere.lastError()));
+        return;
+    }
+    // A role that may connect but not make tables, as PostgreSQL 15 has it in a database that
+    // another role owns.
+    QVERIFY(runAsOwner(QStringLiteral("CREATE ROLE visitor LOGIN")));
+    ScoreStore refused(DatabaseConfig::postgresql(QString(conninfo_).replace(
+                           QStringLiteral("user=gomki"), QStringLiteral("user=visitor"))),
+                       QStringLiteral("refused"));
+    QVERIFY(!refused.size());
+    QVERIFY2(
+        refused.lastError().startsWith(
+            QStringLiteral("connected to the database, but it refused: ")) &&
+            refused.lastError().contains(QStringLiteral("permission denied for schema public")),
+        qPrintable(refused.lastError()));
+    QVERIFY(runAsOwner(QStringLiteral("DROP ROLE visitor")));
+    ScoreStore unreachable(DatabaseConfig::postgresql(conninfo_ + QStringLiteral(" port=1")),
+                           QStringLiteral("unreachable"));
+    QVERIFY(!unreachable.size());
+    const QString prefix = QStringLiteral("cannot connect to the database: ");
+    QVERIFY2(unreachable.lastError().startsWith(prefix) &&
+                 unreachable.lastError().size() > prefix.size() + 10,
+             qPrintable(unreachable.lastError()));
+}
+
+// The database file and the log files SQLite makes beside it are for the server's user alone,
+// whatever the umask.
+void StoreTest::theFilesAreTheOwnersOnly() {
+    if (cluster_)
+        QSKIP("PostgreSQL keeps its own files");
+    const mode_t umaskBefore = umask(022);
+    add("Ala", "PL", 100);
+    umask(umaskBefore);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const QString path = config().location + QLatin1String(suffix);
+        struct stat status {};
+        QVERIFY2(stat(QFile::encodeName(path).constData(), &status) == 0, qPrintable(path));
+        QCOMPARE(status.st_mode & 0777, mode_t{0600});
+    }
+}
+
+// Two stores on one database stand for two servers: between them an address gets its share, no
+// more. Rows of addresses idle for a minute go as others are counted.
+void StoreTest::submissionsAreCountedForAllStoresOfTheDatabase() {
+    if (!cluster_)
+        QSKIP("servers on SQLite count in their process");
+    ScoreStore other(config(), QStringLiteral("other%1").arg(connections_));
+    QCOMPARE(store_->admit("10.0.0.1", 3), true);
+    QCOMPARE(other.admit("10.0.0.1", 3), true);
+    QCOMPARE(store_->admit("10.0.0.1", 3), true);
+    QCOMPARE(other.admit("10.0.0.1", 3), false);
+    QCOMPARE(store_->admit("10.0.0.1", 3), false);
+    QCOMPARE(other.admit("2001:db8::/64", 3), true);
+    const QString now = QStringLiteral("CAST(EXTRACT(EPOCH FROM now()) * 1000 AS BIGINT)");
+    QVERIFY(runAsOwner(QStringLiteral("INSERT INTO submission_log (address, latest, times) SELECT "
+                                      "'idle' || i, %1 - 61000, ARRAY[%1 - 61000] FROM "
+                                      "generate_series(1, 20) AS i")
+                           .arg(now)));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(store_->admit("10.0.0.2", 3), true);
+    QVERIFY(runAsOwner(QStringLiteral("DO $$ BEGIN IF (SELECT COUNT(*) FROM submission_log) <> 3 "
+                                      "THEN RAISE 'rows left'; END IF; END $$")));
+}
+
+// At start, a database file that cannot be made or opened is a fault of the set-up: the server
+// says why and ends, as a service manager expects. A PostgreSQL server that refuses is told in
+// its own words, and asked again as requests come.
+void StoreTest::aServerWhoseDatabaseCannotBeUsedSaysSoAtStart_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing folder") << "none"
+                                    << "No such file or directory";
+    QTest::newRow("folder the server may not write") << "closed"
+                                                     << "Permission denied";
+}
+
+void StoreTest::aServerWhoseDatabaseCannotBeUsedSaysSoAtStart() {
+    QFETCH(QString, folder);
+    QFETCH(QString, why);
+    if (cluster_) {
+        if (folder != u"none")
+            QSKIP("one case is enough");
+        QVERIFY(runAsOwner(QStringLiteral("CREATE ROLE visitor LOGIN")));
+        QByteArray output;
+        {
+            test::ServerProcess server(
+                {QStringLiteral("--postgresql"),
+                 QString(conninfo_).replace(QStringLiteral("user=gomki"),
+                                            QStringLiteral("user=visitor"))});
+            QVERIFY(server.port());
+            output = server.output();
+        }
+        QVERIFY(runAsOwner(QStringLiteral("DROP ROLE visitor")));
+        QVERIFY2(output.contains("connected to the database, but it refused: ERROR: permission "
+                                 "denied for schema public"),
+                 output.constData());
+        return;
+    }
+    if (!test::runningAsRoot() && folder == u"closed")
+        QSKIP("only root can make a folder the server may not write");
+    QTemporaryDir home;
+    test::giveToUnprivileged(home.path());
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("closed")));
+    const QString path = home.filePath(folder + QStringLiteral("/scores.sqlite"));
+    QProcess server;
+    server.setProcessChannelMode(QProcess::MergedChannels);
+    test::startUnprivileged(
+        server, QStringLiteral(GOMKI_SERVER),
+        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--database"), path});
+    const bool ended = server.waitForFinished(20000);
+    if (!ended) {
+        server.kill();
+        server.waitForFinished();
+    }
+    const QByteArray output = server.readAll();
+    QVERIFY2(ended, output.constData());
+    QCOMPARE(server.exitStatus(), QProcess::NormalExit);
+    QCOMPARE_NE(server.exitCode(), 0);
+    QVERIFY2(output.contains(path.toUtf8()) && output.contains(why.toUtf8()), output.constData());
+}
+
+// Servers behind one proxy share a PostgreSQL database: an address gets its share through them
+// all, not from each.
+void StoreTest::theLimitHoldsAcrossServersOnOneDatabase() {
+    if (!cluster_)
+        QSKIP("servers share a PostgreSQL database");
+    const QStringList options{QStringLiteral("--postgresql"), conninfo_,
+                              QStringLiteral("--submissions-per-minute"), QStringLiteral("3")};
+    test::ServerProcess one(options);
+    test::ServerProcess two(options);
+    QVERIFY(one.port() && two.port());
+    QList<int> statuses;
+    for (int i = 0; i < 6; ++i) {
+        statuses << test::get(i % 2 ? two.port() : one.port(),
+                              "/cgi-bin/wpis.cgi?" +
+                                  WWWScore(QStringLiteral("Ala"), QStringLiteral("PL"), i + 1)
+                                      .toPercentEncoding())
+                        .status;
+    }
+    QCOMPARE(statuses, (QList<int>{200, 200, 200, 429, 429, 429}));
 }
 
 int main(int argc, char** argv) {
