@@ -11,11 +11,14 @@ namespace {
 
 void write(QHttpServerResponder& responder, const Response& response) {
     responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
-    responder.writeHeader("Content-Type", response.contentType);
-    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
+    // 304 (not modified) has no body: the client keeps the one it has.
+    if (response.status != 304) {
+        responder.writeHeader("Content-Type", response.contentType);
+        responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
+    }
     responder.writeHeader("X-Content-Type-Options", "nosniff");
-    if (response.status == 429 || response.status == 503)
-        responder.writeHeader("Retry-After", "60");
+    for (const auto& [name, value] : response.headers)
+        responder.writeHeader(name, value);
     responder.writeBody(response.body);
 }
 

@@ -14,11 +14,12 @@ class QTcpSocket;
 
 namespace gomki::server {
 
-// One answer: the status, what it is, its bytes.
+// One answer: the status, what it is, its bytes, and the headers that tell how to keep it.
 struct Response {
     int status = 200;
     QByteArray contentType;
     QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
 };
 
 // The answers of one connection, written in the order of its requests however late each one is

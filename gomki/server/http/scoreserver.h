@@ -6,6 +6,7 @@
 #include "answerline.h"
 #include "guardedtcpserver.h"
 #include "scorestore.h"
+#include "serverlog.h"
 #include "submissionlimit.h"
 
 #include <QAbstractHttpServer>
@@ -25,8 +26,9 @@ namespace gomki::server {
 class ScoreServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
-    ScoreServer(ScoreStore& store, SubmissionLimit& limit, const ConnectionLimits& connections,
-                std::atomic<int>& openConnections, QObject* parent = nullptr);
+    ScoreServer(ScoreStore& store, SubmissionLimit& limit, ServerLog& log,
+                const ConnectionLimits& connections, std::atomic<int>& openConnections,
+                QObject* parent = nullptr);
 
     // Behind a reverse proxy every request comes from the proxy's address; the player's address
     // is then the last one the proxy added to X-Forwarded-For.
@@ -65,15 +67,21 @@ private:
     Response apiAnswer(const QString& path, const QHttpServerRequest& request);
     Response unavailable();
     Response apiUnavailable();
-    std::optional<QByteArray> fromTable(Kept& kept,
-                                        const std::function<std::optional<QByteArray>()>& build);
-    QString clientAddress(const QHttpServerRequest& request) const;
+    using Build = std::function<std::optional<QByteArray>()>;
+    std::optional<Response> fromTable(const QHttpServerRequest& request, Kept& kept,
+                                      const QByteArray& contentType, const Build& build);
+    QString clientAddress(const QHttpServerRequest& request);
+    void noticeForwarding(const QHttpServerRequest& request);
+    void databaseAnswered(bool answered);
 
     ScoreStore& store_;
     Recorder recorder_;
     SubmissionLimit& limit_;
+    ServerLog& log_;
     GuardedTcpServer* tcp_;
     bool behindProxy_ = false;
+    // This thread found the database not answering and has not seen it answer since.
+    bool databaseDown_ = false;
     // The most asked answers, the world's first hundred as a page and as a list, and the pages
     // of the countries asked for lately.
     Kept worldPage_;

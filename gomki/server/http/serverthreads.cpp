@@ -125,10 +125,10 @@ private:
 // One thread: its store and its HTTP server live on its stack while its event loop runs.
 class ServerThreads::Worker : public QThread {
 public:
-    Worker(const ServerSettings& settings, int index, SubmissionLimit& limit,
+    Worker(const ServerSettings& settings, int index, SubmissionLimit& limit, ServerLog& log,
            std::atomic<int>& openConnections, Writer* writer)
-        : settings_(settings), index_(index), limit_(limit), openConnections_(openConnections),
-          writer_(writer) {}
+        : settings_(settings), index_(index), limit_(limit), log_(log),
+          openConnections_(openConnections), writer_(writer) {}
 
     ~Worker() override {
         quit();
@@ -155,7 +155,7 @@ public:
 protected:
     void run() override {
         ScoreStore store(settings_.database, QStringLiteral("scores-%1").arg(index_));
-        ScoreServer server(store, limit_, settings_.connections, openConnections_);
+        ScoreServer server(store, limit_, log_, settings_.connections, openConnections_);
         server.setBehindProxy(settings_.behindProxy);
         if (writer_) {
             server.setRecorder([writer = writer_, context = &server](const Submission& submission,
@@ -175,6 +175,7 @@ private:
     const ServerSettings& settings_;
     const int index_;
     SubmissionLimit& limit_;
+    ServerLog& log_;
     std::atomic<int>& openConnections_;
     Writer* writer_;
     qintptr listening_ = -1;
@@ -221,8 +222,8 @@ quint16 ServerThreads::listen(const QHostAddress& address, quint16 port) {
         writer_->begin();
     }
     for (int i = 0; i < std::max(settings_.threads, 1); ++i) {
-        workers_.push_back(
-            std::make_unique<Worker>(settings_, i + 1, limit_, openConnections_, writer_.get()));
+        workers_.push_back(std::make_unique<Worker>(settings_, i + 1, limit_, log_,
+                                                    openConnections_, writer_.get()));
         if (!workers_.back()->begin(acceptor_->socketDescriptor()))
             return 0;
     }

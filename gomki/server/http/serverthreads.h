@@ -5,6 +5,7 @@
 
 #include "database.h"
 #include "guardedtcpserver.h"
+#include "serverlog.h"
 #include "submissionlimit.h"
 
 #include <QHostAddress>
@@ -46,6 +47,7 @@ private:
 
     ServerSettings settings_;
     SubmissionLimit& limit_;
+    ServerLog log_;
     std::atomic<int> openConnections_ = 0;
     std::unique_ptr<Acceptor> acceptor_;
     std::unique_ptr<Writer> writer_;

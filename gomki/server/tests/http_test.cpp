@@ -33,6 +33,9 @@ private slots:
     void aSubmissionIsRecordedAndShown();
     void theSameRecordSentAgainIsOneEntry();
     void tablePagesAndTheApi();
+    void submissionsSentByOtherSitesAreRefused_data();
+    void submissionsSentByOtherSitesAreRefused();
+    void tablesAreAskedAgainByTheirRevision();
     void badRecordsAreRefusedAndNothingIsStored_data();
     void badRecordsAreRefusedAndNothingIsStored();
     void otherRefusals_data();
@@ -40,6 +43,8 @@ private slots:
     void overLongRequestsAreRefused();
     void submissionsPerAddressAreLimited();
     void behindAProxyPlayersAreCountedApart();
+    void aProxyTheServerWasNotToldOfIsLoggedOnce();
+    void refusalsAreSummedUpInALine();
     void aSlowClientIsCutOff();
     void connectionsAreCapped();
     void moderationListsAndRemovesEntries();
@@ -53,15 +58,19 @@ private:
     QStringList database();
     std::unique_ptr<ServerProcess> start(const QStringList& more = {});
     quint16 refusingServer();
+    quint16 sharedServer();
 
     PostgresCluster* cluster_;
     std::unique_ptr<ServerProcess> refusing_;
+    std::unique_ptr<ServerProcess> shared_;
     QTemporaryDir folder_;
     int databases_ = 0;
     QString current_;
 };
 
 namespace {
+
+constexpr int SummaryMs = 300;
 
 QByteArray submission(const QByteArray& record) {
     return "/cgi-bin/wpis.cgi?" + record;
@@ -109,6 +118,7 @@ QStringList HttpTest::database() {
 
 void HttpTest::cleanupTestCase() {
     refusing_.reset();
+    shared_.reset();
 }
 
 std::unique_ptr<ServerProcess> HttpTest::start(const QStringList& more) {
@@ -124,6 +134,14 @@ quint16 HttpTest::refusingServer() {
     if (!refusing_)
         refusing_ = start();
     return refusing_->port();
+}
+
+// The tests whose entries do not disturb each other share a server without a submission limit:
+// each sends names of its own and looks only for them, or at what changes.
+quint16 HttpTest::sharedServer() {
+    if (!shared_)
+        shared_ = start({QStringLiteral("--submissions-per-minute"), QStringLiteral("0")});
+    return shared_->port();
 }
 
 void HttpTest::aSubmissionIsRecordedAndShown_data() {
@@ -161,6 +179,8 @@ void HttpTest::aSubmissionIsRecordedAndShown() {
     const Reply reply = get(server->port(), target);
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.header("Content-Type"), QByteArray("text/html; charset=utf-8"));
+    // The answer is for its sender only, and the same address sent again is a new submission.
+    QCOMPARE(reply.header("Cache-Control"), QByteArray("no-store"));
     const QString page = reply.text();
     QVERIFY(page.contains(QStringLiteral("<title>Wynik zapisany</title>")));
     QVERIFY(page.contains(QStringLiteral("name=\"viewport\"")));
@@ -260,6 +280,91 @@ void HttpTest::tablePagesAndTheApi() {
                 .contains(QStringLiteral("<td class=\"n\">2.</td><td>Iza</td>")));
 }
 
+void HttpTest::submissionsSentByOtherSitesAreRefused_data() {
+    QTest::addColumn<QByteArray>("site");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    // Another site's page making its visitors' browsers send a record, on another domain or on
+    // another name under the same one.
+    QTest::newRow("cross-site") << QByteArray("cross-site") << "Site1" << 403;
+    QTest::newRow("same-site") << QByteArray("same-site") << "Site2" << 403;
+    // The address gomki opens in the browser, a click on this server's own page, and gomki's own
+    // request or a browser that does not tell.
+    QTest::newRow("none") << QByteArray("none") << "Site3" << 200;
+    QTest::newRow("same-origin") << QByteArray("same-origin") << "Site4" << 200;
+    QTest::newRow("not told") << QByteArray() << "Site5" << 200;
+}
+
+void HttpTest::submissionsSentByOtherSitesAreRefused() {
+    QFETCH(QByteArray, site);
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    const quint16 port = sharedServer();
+    QVERIFY(port);
+    const Reply reply = get(port, encoded(name, "PL", 10),
+                            site.isEmpty() ? QByteArray() : "Sec-Fetch-Site: " + site + "\r\n");
+    QCOMPARE(reply.status, status);
+    QCOMPARE(reply.header("Cache-Control"), QByteArray("no-store"));
+    QCOMPARE(names(entries(port, "/api/world?count=1000")).contains(name), status == 200);
+    if (status == 403) {
+        QVERIFY(reply.text().contains(QStringLiteral("<title>Wpis odrzucony</title>")));
+        QVERIFY(reply.text().contains(QStringLiteral("nie z innych stron")));
+    }
+}
+
+// A table's answer is kept by a browser or a proxy and asked for again with its tag: 304 and no
+// body while the table has not changed since, the new answer once it has.
+void HttpTest::tablesAreAskedAgainByTheirRevision() {
+    const quint16 port = sharedServer();
+    QVERIFY(port);
+    QCOMPARE(get(port, encoded("Tag1", "TAG", 100)).status, 200);
+    const QList<QByteArray> tables = {"/",
+                                      "/kraj?nazwa=TAG",
+                                      "/api/world",
+                                      "/api/world?from=1&count=5",
+                                      "/api/country?name=TAG",
+                                      "/api/around?place=1"};
+    QList<QByteArray> tags;
+    for (const QByteArray& table : tables) {
+        const Reply first = get(port, table);
+        QCOMPARE(first.status, 200);
+        QCOMPARE(first.header("Cache-Control"), QByteArray("no-cache"));
+        const QByteArray tag = first.header("ETag");
+        QVERIFY2(tag.size() > 2 && tag.startsWith('"') && tag.endsWith('"'), tag.constData());
+        tags << tag;
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+        QVERIFY(socket.waitForConnected(5000));
+        const QByteArray request = "GET " + table + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        socket.write(request + "If-None-Match: " + tag + "\r\n\r\n" + request + "\r\n");
+        const Reply again = readReply(socket);
+        QCOMPARE(again.status, 304);
+        QCOMPARE(again.header("ETag"), tag);
+        QCOMPARE(again.header("Cache-Control"), QByteArray("no-cache"));
+        QVERIFY(again.header("Content-Length").isEmpty());
+        // Without a body, the next answer on the connection is read right after it.
+        const Reply whole = readReply(socket);
+        QCOMPARE(whole.status, 200);
+        QCOMPARE(whole.body, first.body);
+        // The tag among others, or as a weak one, as caches send it.
+        QCOMPARE(get(port, table, "If-None-Match: \"x\", W/" + tag + "\r\n").status, 304);
+    }
+    QCOMPARE(get(port, encoded("Tag2", "TAG", 200)).status, 200);
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const Reply changed = get(port, tables[i], "If-None-Match: " + tags[i] + "\r\n");
+        QCOMPARE(changed.status, 200);
+        QVERIFY(!changed.header("ETag").isEmpty() && changed.header("ETag") != tags[i]);
+    }
+    QVERIFY(get(port, "/kraj?nazwa=TAG").text().contains(QStringLiteral("<td>Tag2</td>")));
+    // What is not a table is not kept.
+    for (const QByteArray& other : {QByteArray("/nic"), QByteArray("/api/world?count=0")}) {
+        const Reply reply = get(port, other);
+        QVERIFY(reply.status >= 400);
+        QCOMPARE(reply.header("Cache-Control"), QByteArray("no-store"));
+        QVERIFY(reply.header("ETag").isEmpty());
+    }
+}
+
 void HttpTest::badRecordsAreRefusedAndNothingIsStored_data() {
     QTest::addColumn<QByteArray>("target");
     QTest::addColumn<QString>("why");
@@ -349,6 +454,7 @@ void HttpTest::submissionsPerAddressAreLimited() {
     const Reply refused = get(server->port(), encoded("Ala", "PL", 4));
     QCOMPARE(refused.status, 429);
     QCOMPARE(refused.header("Retry-After"), QByteArray("60"));
+    QCOMPARE(refused.header("Cache-Control"), QByteArray("no-store"));
     QVERIFY(refused.text().contains(QStringLiteral("Zbyt wiele wpisów")));
     // A repeat counts too, and refused records are not stored; the tables stay open.
     QCOMPARE(get(server->port(), encoded("Ala", "PL", 1)).status, 429);
@@ -368,6 +474,93 @@ void HttpTest::behindAProxyPlayersAreCountedApart() {
     // The address the proxy added is the last: what the client wrote before it does not count.
     QCOMPARE(get(server->port(), encoded("Cyd", "PL", 3), from("10.0.0.9, 10.0.0.1")).status, 429);
     QCOMPARE(get(server->port(), encoded("Dan", "PL", 4), from("10.0.0.1, 10.0.0.3")).status, 200);
+    // Nor do lines of its own before the proxy's, however many.
+    QCOMPARE(
+        get(server->port(), encoded("Eve", "PL", 5), from("10.0.0.7") + from("10.0.0.1")).status,
+        429);
+    QCOMPARE(get(server->port(), encoded("Eve", "PL", 6),
+                 from("10.0.0.8") + from("10.0.0.9, 10.0.0.4") + from("10.0.0.3"))
+                 .status,
+             429);
+    // Told it is behind a proxy, the server has no hint to give about one.
+    QVERIFY(QTest::qWaitFor([&] { return server->output().contains("refused in the last"); }));
+    QVERIFY(!server->output().contains("--behind-proxy"));
+}
+
+namespace {
+
+// What the log's summaries of refusals have told so far, summed by kind, and in how many lines.
+std::pair<QMap<QString, int>, int> summedRefusals(const QByteArray& log) {
+    static const QRegularExpression summary(QStringLiteral("refused in the last [0-9.]+ s: (.*)"));
+    static const QRegularExpression kind(QStringLiteral("(.+): ([0-9]+)$"));
+    QMap<QString, int> sum;
+    int lines = 0;
+    for (const QString& line : QString::fromUtf8(log).split(u'\n')) {
+        const auto match = summary.match(line);
+        if (!match.hasMatch())
+            continue;
+        ++lines;
+        for (const QString& part : match.captured(1).split(QStringLiteral(", "))) {
+            const auto counted = kind.match(part);
+            sum[counted.captured(1)] += counted.captured(2).toInt();
+        }
+    }
+    return {sum, lines};
+}
+
+} // namespace
+
+// A proxy in front that names its clients, with the server not told it is behind one: every
+// player counts as the proxy, which the log says once.
+void HttpTest::aProxyTheServerWasNotToldOfIsLoggedOnce() {
+    if (cluster_)
+        QSKIP("the log does not depend on the database");
+    const quint16 port = refusingServer();
+    QVERIFY(port);
+    QCOMPARE(get(port, "/", "X-Forwarded-For: 203.0.113.5\r\n").status, 200);
+    QCOMPARE(get(port, "/api/world", "X-Forwarded-For: 203.0.113.6\r\n").status, 200);
+    QCOMPARE(get(port, encoded("Ala", "PL", 1),
+                 "X-Forwarded-For: 203.0.113.7\r\nSec-Fetch-Site: cross-site\r\n")
+                 .status,
+             403);
+    // The summary of that refusal, the only one of its kind this server sees, comes after
+    // whatever the requests made the server write.
+    QVERIFY(QTest::qWaitFor([&] {
+        return summedRefusals(refusing_->output())
+            .first.contains("submissions sent by other sites (403)");
+    }));
+    const QByteArray log = refusing_->output();
+    QCOMPARE(log.count("--behind-proxy"), 1);
+    QVERIFY(log.contains("requests from 127.0.0.1 name their client in X-Forwarded-For"));
+}
+
+// Refusals are not logged one by one: their count by kind is, in a line now and then, and
+// nothing while none come.
+void HttpTest::refusalsAreSummedUpInALine() {
+    if (cluster_)
+        QSKIP("the log does not depend on the database");
+    const auto server = start({QStringLiteral("--submissions-per-minute"), QStringLiteral("2")});
+    QVERIFY(server->port());
+    const quint16 port = server->port();
+    QCOMPARE(get(port, submission("Ala:PL:-256001:-16017")).status, 400);
+    QCOMPARE(get(port, submission("Ala:PL")).status, 400);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(get(port, encoded("Ala", "PL", i), "Sec-Fetch-Site: cross-site\r\n").status, 403);
+        QCOMPARE(get(port, encoded("Ala", "PL", i)).status, 429);
+    }
+    const QMap<QString, int> expected = {
+        {QStringLiteral("records refused as forged (400)"), 1},
+        {QStringLiteral("records refused as incomplete (400)"), 1},
+        {QStringLiteral("submissions sent by other sites (403)"), 2},
+        {QStringLiteral("submissions over the limit of an address (429)"), 2}};
+    QVERIFY2(QTest::qWaitFor([&] { return summedRefusals(server->output()).first == expected; }),
+             server->output().constData());
+    const int lines = summedRefusals(server->output()).second;
+    QVERIFY(lines >= 1 && lines <= 2);
+    // Pages are no refusals; and with nothing refused, nothing is told.
+    QCOMPARE(get(port, "/").status, 200);
+    QTest::qWait(3 * SummaryMs);
+    QCOMPARE(summedRefusals(server->output()).second, lines);
 }
 
 void HttpTest::aSlowClientIsCutOff() {
@@ -452,12 +645,20 @@ void HttpTest::aDatabaseThatIsDownIsToldAndComesBack() {
     const auto server = start();
     QVERIFY(server->port());
     QCOMPARE(get(server->port(), encoded("Ala", "PL", 300)).status, 200);
+    const qsizetype before = server->output().size();
     QVERIFY(cluster_->stop());
     const Reply down = get(server->port(), "/");
     QCOMPARE(down.status, 503);
     QVERIFY(down.text().contains(QStringLiteral("Tabela chwilowo niedostępna")));
+    QCOMPARE(down.header("Cache-Control"), QByteArray("no-store"));
+    // The server tries the database again a second after it failed: a client may too.
+    QCOMPARE(down.header("Retry-After"), QByteArray("1"));
     QCOMPARE(get(server->port(), encoded("Bob", "PL", 400)).status, 503);
-    QCOMPARE(get(server->port(), "/api/world").status, 503);
+    const Reply list = get(server->port(), "/api/world");
+    QCOMPARE(list.status, 503);
+    QCOMPARE(list.header("Retry-After"), QByteArray("1"));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(get(server->port(), "/").status, 503);
     QVERIFY2(cluster_->start(), qPrintable(cluster_->error()));
     // The server connects again by itself: within seconds, pages come back.
     int status = 0;
@@ -466,6 +667,20 @@ void HttpTest::aDatabaseThatIsDownIsToldAndComesBack() {
         status = get(server->port(), "/").status;
     }
     QCOMPARE(status, 200);
+    // The log tells the outage in one line with the database's reason, and its end in another,
+    // once each thread that found the database down has seen it back. (The database's driver
+    // may add lines of its own, none about the database as a whole.)
+    const auto told = [&] { return QString::fromUtf8(server->output().sliced(before)); };
+    QVERIFY(QTest::qWaitFor(
+        [&] { return get(server->port(), "/").status == 200 && told().contains("answers again"); },
+        10000));
+    const QStringList lines =
+        told().split(u'\n').filter(QStringLiteral("database"), Qt::CaseInsensitive);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].contains(QRegularExpression(QStringLiteral("does not answer.*: \\S"))),
+             qPrintable(lines[0]));
+    QVERIFY(!lines[0].contains(QStringLiteral("no reason given")));
+    QVERIFY2(lines[1].contains(QStringLiteral("the database answers again")), qPrintable(lines[1]));
     QCOMPARE(get(server->port(), encoded("Bob", "PL", 400)).status, 200);
     QCOMPARE(names(entries(server->port(), "/api/world")), (QStringList{"Bob", "Ala"}));
 }
@@ -580,6 +795,8 @@ void HttpTest::theServerRefusesToRunAsRoot() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The servers sum up their refusals this often instead of every minute.
+    qputenv("GOMKI_SERVER_SUMMARY_MS", QByteArray::number(SummaryMs));
     HttpTest sqlite(nullptr);
     int failures = QTest::qExec(&sqlite, argc, argv);
     PostgresCluster cluster;
