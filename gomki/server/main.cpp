@@ -19,6 +19,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -57,6 +58,29 @@ std::optional<int> number(const QCommandLineParser& options, const QString& name
     return value;
 }
 
+// Files the server holds besides its connections: the standard ones, the signal pipe, the
+// listening socket and each thread's copy of it, each thread's database files (SQLite's database,
+// log and index, or one PostgreSQL connection) and event notifier, the file kept spare to refuse
+// clients with, and room for a connection being refused.
+int filesBesideConnections(int threads) {
+    return 32 + 8 * (threads + 2);
+}
+
+// The connections that fit in the open-file limit, raised first as far as it may be.
+qint64 connectionsThatFit(int threads) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return 0;
+    if (files.rlim_cur != files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0)
+            getrlimit(RLIMIT_NOFILE, &files);
+    }
+    if (files.rlim_cur == RLIM_INFINITY)
+        return INT32_MAX;
+    return static_cast<qint64>(files.rlim_cur) - filesBesideConnections(threads);
+}
+
 int serve(const QCommandLineParser& options, const DatabaseConfig& config, ScoreStore& store) {
     const QHostAddress address(options.value(QStringLiteral("listen")));
     if (address.isNull())
@@ -67,9 +91,33 @@ int serve(const QCommandLineParser& options, const DatabaseConfig& config, Score
     const auto connections = number(options, QStringLiteral("max-connections"), 1, 100000);
     const auto requestSeconds = number(options, QStringLiteral("request-timeout"), 1, 3600);
     const auto idleSeconds = number(options, QStringLiteral("idle-timeout"), 1, 3600);
+    const auto writeSeconds = number(options, QStringLiteral("write-timeout"), 1, 3600);
+    const auto perAddress = number(options, QStringLiteral("connections-per-address"), 1, 100000);
     const auto threads = number(options, QStringLiteral("threads"), 1, 256);
-    if (!port || !perMinute || !connections || !requestSeconds || !idleSeconds || !threads)
+    if (!port || !perMinute || !connections || !requestSeconds || !idleSeconds || !writeSeconds ||
+        !perAddress || !threads)
         return fail(QStringLiteral("a number option is out of its range (see --help)"));
+    ConnectionLimits limits;
+    limits.connections = *connections;
+    limits.perAddress = *perAddress;
+    limits.requestSeconds = *requestSeconds;
+    limits.idleSeconds = *idleSeconds;
+    limits.writeSeconds = *writeSeconds;
+    const qint64 fit = connectionsThatFit(*threads);
+    if (fit < 1)
+        return fail(QStringLiteral("the open-file limit leaves no room for connections: %1 "
+                                   "threads need %2 files of it besides them (raise it: ulimit "
+                                   "-n, LimitNOFILE)")
+                        .arg(*threads)
+                        .arg(filesBesideConnections(*threads)));
+    if (limits.connections > fit) {
+        std::fprintf(stderr,
+                     "gomki-server: --max-connections %d does not fit the open-file limit; "
+                     "serving at most %lld connections at once (raise it: ulimit -n, "
+                     "LimitNOFILE)\n",
+                     limits.connections, static_cast<long long>(fit));
+        limits.connections = static_cast<int>(fit);
+    }
 
     // Open it now, so that a database that cannot be used is told at once. A file that cannot be
     // opened now will not open later: that is a fault of the set-up. A database server may yet
@@ -82,10 +130,7 @@ int serve(const QCommandLineParser& options, const DatabaseConfig& config, Score
     }
     SubmissionLimit limit(*perMinute);
     ServerThreads server(
-        ServerSettings{config, *threads,
-                       ConnectionLimits{*connections, ConnectionLimits{}.requestBytes,
-                                        *requestSeconds, *idleSeconds},
-                       options.isSet(QStringLiteral("behind-proxy"))},
+        ServerSettings{config, *threads, limits, options.isSet(QStringLiteral("behind-proxy"))},
         limit);
     const quint16 bound = server.listen(address, static_cast<quint16>(*port));
     if (bound == 0)
@@ -185,6 +230,14 @@ int main(int argc, char** argv) {
         {QStringLiteral("idle-timeout"),
          QStringLiteral("Seconds a kept-alive connection may wait for its next request."),
          QStringLiteral("s"), QString::number(ConnectionLimits{}.idleSeconds)},
+        {QStringLiteral("write-timeout"),
+         QStringLiteral("Seconds a client has to take the answers written to it; a connection "
+                        "whose answers wait longer is cut off."),
+         QStringLiteral("s"), QString::number(ConnectionLimits{}.writeSeconds)},
+        {QStringLiteral("connections-per-address"),
+         QStringLiteral("Connections one address may hold open at once (not counted with "
+                        "--behind-proxy)."),
+         QStringLiteral("n"), QString::number(ConnectionLimits{}.perAddress)},
         {QStringLiteral("threads"),
          QStringLiteral("Threads that answer requests, each with its own database connection."),
          QStringLiteral("n"), QString::number(std::max(QThread::idealThreadCount(), 2))},

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHttpServerResponder>
-#include <QObject>
+#include <QList>
+#include <QPair>
 
 #include <deque>
 #include <optional>
 
-class QTcpSocket;
+class QIODevice;
 
 namespace gomki::server {
 
@@ -22,33 +22,42 @@ struct Response {
     QList<QPair<QByteArray, QByteArray>> headers;
 };
 
+// An answer as it goes to the client, whole: without its body when bodyless, telling that the
+// connection closes after it when last.
+QByteArray answerBytes(const Response& response, bool bodyless, bool last);
+
 // The answers of one connection, written in the order of its requests however late each one is
 // ready: a submission is answered once the database has taken it, and a client may have sent its
-// next request meanwhile. The line lives as a child of the connection's socket and ends with it,
-// and so do the responders it holds, which write to that socket only.
-class AnswerLine : public QObject {
-    Q_OBJECT
+// next request meanwhile.
+class AnswerLine {
 public:
-    // The line of a connection, made with its first request.
-    static AnswerLine* of(QTcpSocket* socket);
+    explicit AnswerLine(QIODevice* socket) : socket_(socket) {}
 
-    // Holds a place for the answer to the request just read; its number.
-    qint64 reserve(QHttpServerResponder&& responder);
+    // Holds a place for the answer to the request just read; its number. The answer to a HEAD
+    // request is its headers alone; the last answer of a connection says that it closes.
+    qint64 reserve(bool bodyless, bool last);
 
     // The answer for a place: written, with those ready after it, once all before it are.
     void deliver(qint64 place, const Response& response);
 
-private:
-    explicit AnswerLine(QTcpSocket* socket);
+    // The places not yet written.
+    qsizetype waiting() const { return static_cast<qsizetype>(waiting_.size()); }
 
+    // The answer that closes the connection has been written.
+    bool lastWritten() const { return lastWritten_; }
+
+private:
     struct Waiting {
-        QHttpServerResponder responder;
+        bool bodyless;
+        bool last;
         std::optional<Response> response;
     };
 
+    QIODevice* socket_;
     // The number of the place at the front of the line.
     qint64 first_ = 0;
     std::deque<Waiting> waiting_;
+    bool lastWritten_ = false;
 };
 
 } // namespace gomki::server

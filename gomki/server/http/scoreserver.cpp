@@ -24,7 +24,6 @@ const QByteArray Json = QByteArrayLiteral("application/json");
 constexpr int TableLength = 100;
 constexpr int LongestApiList = 1000;
 constexpr int LongestRadius = 50;
-constexpr qsizetype LongestTarget = 2048;
 
 using Header = QPair<QByteArray, QByteArray>;
 const Header NoStore{"Cache-Control", "no-store"};
@@ -141,13 +140,13 @@ std::optional<qint64> parameter(const QUrlQuery& query, const QString& name, qin
 } // namespace
 
 ScoreServer::ScoreServer(ScoreStore& store, SubmissionLimit& limit, ServerLog& log,
-                         const ConnectionLimits& connections, std::atomic<int>& openConnections,
+                         const ConnectionLimits& connections, ConnectionCounts& counts,
                          QObject* parent)
     : QAbstractHttpServer(parent), store_(store),
       recorder_([&store](const Submission& submission, const Done& done) {
           done(store.record(submission, QDateTime::currentDateTimeUtc(), AroundRadius));
       }),
-      limit_(limit), log_(log), tcp_(new GuardedTcpServer(connections, openConnections, this)) {}
+      limit_(limit), log_(log), tcp_(new GuardedTcpServer(connections, counts, this)) {}
 
 bool ScoreServer::serve(qintptr listening) {
     if (!tcp_->shareListeningSocket(listening))
@@ -156,14 +155,14 @@ bool ScoreServer::serve(qintptr listening) {
     return true;
 }
 
-// The connection's line of answers outlives a request only while the connection lasts.
+// The connection's policy, and its line of answers, outlive a request only while the connection
+// lasts.
 bool ScoreServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    tcp_->requestDone(socket);
-    AnswerLine* line = AnswerLine::of(socket);
-    const qint64 place = line->reserve(makeResponder(request, socket));
-    answer(request, [line = QPointer(line), place](const Response& response) {
-        if (line)
-            line->deliver(place, response);
+    ConnectionPolicy* policy = ConnectionPolicy::of(socket);
+    const qint64 place = policy->reserve();
+    answer(request, [policy = QPointer(policy), place](const Response& response) {
+        if (policy)
+            policy->deliver(place, response);
     });
     return true;
 }
@@ -171,19 +170,24 @@ bool ScoreServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
 // Never called: handleRequest answers every request, unknown addresses with 404.
 void ScoreServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {}
 
+// A request comes here only within the limits of its connection (ConnectionPolicy). HEAD is
+// answered as GET, its body left out, except where GET would enter a record.
 void ScoreServer::answer(const QHttpServerRequest& request, const Reply& reply) {
-    // Longer requests are refused before they are read (ConnectionLimits); an address within
-    // that is still refused past this length.
-    const QUrl url = request.url();
-    if (url.toEncoded().size() > LongestTarget)
-        return reply(html(414, pages::message(QStringLiteral("Adres za długi"),
-                                              QStringLiteral("Adres strony jest za długi."))));
-    if (request.method() != QHttpServerRequest::Method::Get)
-        return reply(html(405, pages::message(QStringLiteral("Niedozwolona metoda"),
-                                              QStringLiteral("Ten serwer odpowiada tylko na "
-                                                             "GET."))));
-    const QString path = url.path();
-    if (path == SubmissionPath)
+    const QString path = request.url().path();
+    const bool submitting = path == SubmissionPath;
+    const auto method = request.method();
+    if (method != QHttpServerRequest::Method::Get &&
+        (method != QHttpServerRequest::Method::Head || submitting)) {
+        Response refused =
+            html(405, pages::message(QStringLiteral("Niedozwolona metoda"),
+                                     submitting ? QStringLiteral("Wpis przyjmuje się "
+                                                                 "tylko przez GET.")
+                                                : QStringLiteral("Ten serwer odpowiada "
+                                                                 "tylko na GET i HEAD.")));
+        refused.headers.append(Header("Allow", submitting ? "GET" : "GET, HEAD"));
+        return reply(refused);
+    }
+    if (submitting)
         return submission(request, reply);
     reply(page(path, request));
 }

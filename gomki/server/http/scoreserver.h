@@ -27,7 +27,7 @@ class ScoreServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
     ScoreServer(ScoreStore& store, SubmissionLimit& limit, ServerLog& log,
-                const ConnectionLimits& connections, std::atomic<int>& openConnections,
+                const ConnectionLimits& connections, ConnectionCounts& counts,
                 QObject* parent = nullptr);
 
     // Behind a reverse proxy every request comes from the proxy's address; the player's address
@@ -45,8 +45,8 @@ public:
 
     // Takes its connections from the thread that accepts them on this listening socket.
     bool serve(qintptr listening);
-    // A connection accepted for this server.
-    void take(qintptr connection) { tcp_->take(connection); }
+    // A connection accepted for this server, counted in for its address.
+    void take(qintptr connection, const QHostAddress& address) { tcp_->take(connection, address); }
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

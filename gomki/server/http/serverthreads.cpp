@@ -9,10 +9,15 @@
 
 #include <QTcpServer>
 #include <QThread>
+#include <QTimer>
 
 #include <deque>
 #include <future>
 #include <mutex>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace gomki::server {
 
@@ -126,9 +131,9 @@ private:
 class ServerThreads::Worker : public QThread {
 public:
     Worker(const ServerSettings& settings, int index, SubmissionLimit& limit, ServerLog& log,
-           std::atomic<int>& openConnections, Writer* writer)
-        : settings_(settings), index_(index), limit_(limit), log_(log),
-          openConnections_(openConnections), writer_(writer) {}
+           ConnectionCounts& counts, Writer* writer)
+        : settings_(settings), index_(index), limit_(limit), log_(log), counts_(counts),
+          writer_(writer) {}
 
     ~Worker() override {
         quit();
@@ -145,17 +150,17 @@ public:
         return server_ != nullptr;
     }
 
-    // Hands the thread an accepted connection.
-    void take(qintptr connection) {
+    // Hands the thread an accepted connection, counted in for its address.
+    void take(qintptr connection, const QHostAddress& address) {
         QMetaObject::invokeMethod(
-            server_, [server = server_, connection] { server->take(connection); },
+            server_, [server = server_, connection, address] { server->take(connection, address); },
             Qt::QueuedConnection);
     }
 
 protected:
     void run() override {
         ScoreStore store(settings_.database, QStringLiteral("scores-%1").arg(index_));
-        ScoreServer server(store, limit_, log_, settings_.connections, openConnections_);
+        ScoreServer server(store, limit_, log_, settings_.connections, counts_);
         server.setBehindProxy(settings_.behindProxy);
         if (writer_) {
             server.setRecorder([writer = writer_, context = &server](const Submission& submission,
@@ -176,31 +181,80 @@ private:
     const int index_;
     SubmissionLimit& limit_;
     ServerLog& log_;
-    std::atomic<int>& openConnections_;
+    ConnectionCounts& counts_;
     Writer* writer_;
     qintptr listening_ = -1;
     std::promise<ScoreServer*> ready_;
     ScoreServer* server_ = nullptr;
 };
 
-// The listening socket: each connection it accepts goes to the next thread in turn.
+// The listening socket: each connection it accepts goes to the next thread in turn, unless there
+// is no room for it, all told or for its address: then it is answered 503 and closed at once, so
+// that it holds no file while it waits.
 class ServerThreads::Acceptor : public QTcpServer {
 public:
-    explicit Acceptor(const std::vector<std::unique_ptr<Worker>>& workers) : workers_(workers) {}
+    Acceptor(const std::vector<std::unique_ptr<Worker>>& workers, ConnectionCounts& counts)
+        : workers_(workers), counts_(counts), spare_(openSpare()) {
+        connect(this, &QTcpServer::acceptError, this, &Acceptor::shed);
+    }
+
+    ~Acceptor() override {
+        if (spare_ >= 0)
+            ::close(spare_);
+    }
 
 protected:
     void incomingConnection(qintptr handle) override {
-        workers_[next_]->take(handle);
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        getpeername(static_cast<int>(handle), reinterpret_cast<sockaddr*>(&peer), &size);
+        const QHostAddress address(reinterpret_cast<const sockaddr*>(&peer));
+        if (!counts_.admit(address))
+            return refuse(static_cast<int>(handle));
+        workers_[next_]->take(handle, address);
         next_ = (next_ + 1) % workers_.size();
     }
 
 private:
+    static int openSpare() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
+
+    // What the client sent is read before the socket closes, so that no reset overtakes the
+    // answer.
+    static void refuse(int handle) {
+        static const QByteArray answer = ConnectionPolicy::refusal(503);
+        fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) | O_NONBLOCK);
+        char sent[4096];
+        for (int i = 0; i < 16 && ::read(handle, sent, sizeof sent) > 0; ++i) {
+        }
+        [[maybe_unused]] const auto written = ::write(handle, answer.constData(), answer.size());
+        ::close(handle);
+    }
+
+    // Accepting failed, as when the process has no file left: QTcpServer stops accepting. The
+    // clients waiting are answered 503 one by one through the file kept spare for it, and
+    // accepting goes on in a moment.
+    void shed() {
+        for (;;) {
+            if (spare_ >= 0)
+                ::close(spare_);
+            const int handle =
+                accept4(static_cast<int>(socketDescriptor()), nullptr, nullptr, SOCK_CLOEXEC);
+            spare_ = openSpare();
+            if (handle < 0)
+                break;
+            refuse(handle);
+        }
+        QTimer::singleShot(100, this, [this] { resumeAccepting(); });
+    }
+
     const std::vector<std::unique_ptr<Worker>>& workers_;
+    ConnectionCounts& counts_;
     std::size_t next_ = 0;
+    int spare_;
 };
 
 ServerThreads::ServerThreads(const ServerSettings& settings, SubmissionLimit& limit)
-    : settings_(settings), limit_(limit) {}
+    : settings_(settings), limit_(limit), counts_(settings_.connections, settings_.behindProxy) {}
 
 // The listening socket closes first, so that no connection is handed to a thread that ends. The
 // writer stops before the other threads, whose servers its answers go to, and is gone after them,
@@ -214,7 +268,7 @@ ServerThreads::~ServerThreads() {
 }
 
 quint16 ServerThreads::listen(const QHostAddress& address, quint16 port) {
-    acceptor_ = std::make_unique<Acceptor>(workers_);
+    acceptor_ = std::make_unique<Acceptor>(workers_, counts_);
     if (!acceptor_->listen(address, port))
         return 0;
     if (settings_.database.kind == DatabaseConfig::Kind::SQLite) {
@@ -222,8 +276,8 @@ quint16 ServerThreads::listen(const QHostAddress& address, quint16 port) {
         writer_->begin();
     }
     for (int i = 0; i < std::max(settings_.threads, 1); ++i) {
-        workers_.push_back(std::make_unique<Worker>(settings_, i + 1, limit_, log_,
-                                                    openConnections_, writer_.get()));
+        workers_.push_back(
+            std::make_unique<Worker>(settings_, i + 1, limit_, log_, counts_, writer_.get()));
         if (!workers_.back()->begin(acceptor_->socketDescriptor()))
             return 0;
     }

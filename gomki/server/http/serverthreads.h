@@ -10,7 +10,6 @@
 
 #include <QHostAddress>
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -48,7 +47,7 @@ private:
     ServerSettings settings_;
     SubmissionLimit& limit_;
     ServerLog log_;
-    std::atomic<int> openConnections_ = 0;
+    ConnectionCounts counts_;
     std::unique_ptr<Acceptor> acceptor_;
     std::unique_ptr<Writer> writer_;
     std::vector<std::unique_ptr<Worker>> workers_;

@@ -10,10 +10,18 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <sys/resource.h>
+
 namespace gomki::server::test {
 
-ServerProcess::ServerProcess(const QStringList& arguments) {
+ServerProcess::ServerProcess(const QStringList& arguments, int openFiles) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    if (openFiles > 0) {
+        process_.setChildProcessModifier([openFiles] {
+            const rlimit files{static_cast<rlim_t>(openFiles), static_cast<rlim_t>(openFiles)};
+            setrlimit(RLIMIT_NOFILE, &files);
+        });
+    }
     startUnprivileged(process_, QStringLiteral(GOMKI_SERVER),
                       QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
     const QRegularExpression listening(QStringLiteral("listening on http://127.0.0.1:(\\d+)"));

@@ -15,7 +15,8 @@ namespace gomki::server::test {
 // The real gomki-server, started as an unprivileged user on a free port of 127.0.0.1.
 class ServerProcess {
 public:
-    explicit ServerProcess(const QStringList& arguments);
+    // openFiles, when given, is the server's open-file limit, soft and hard.
+    explicit ServerProcess(const QStringList& arguments, int openFiles = 0);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -23,6 +24,8 @@ public:
     // 0 when the server did not start; its output then says why.
     quint16 port() const { return port_; }
     QByteArray output();
+    // The server's own process (the unprivileged start replaces itself with it).
+    qint64 pid() const { return process_.processId(); }
 
 private:
     QProcess process_;
