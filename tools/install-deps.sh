@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing: those that build and run the programs, and,
 # with --test, those the tests need too; with --fuzz, clang and its libFuzzer for tools/fuzz;
-# with --bench, the load generator and the web server the score server's benchmark compares with.
+# with --bench, the load generator and the web server the score server's benchmark compares with
+# (and openssl, which makes nginx a certificate for the TLS rows).
 # Used by ./run and ./test.
 set -euo pipefail
 
@@ -13,7 +14,7 @@ packages=(cmake g++ make libbenchmark-dev qt6-base-dev qt6-multimedia-dev qt6-tr
 [[ ${1:-} == --test ]] && packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev file
                                          openbox x11-utils reuse postgresql chromium python3-icalendar calcurse)
 [[ ${1:-} == --fuzz ]] && packages+=(clang libclang-rt-14-dev)
-[[ ${1:-} == --bench ]] && packages+=(wrk nginx)
+[[ ${1:-} == --bench ]] && packages+=(wrk nginx openssl)
 
 missing=()
 for p in "${packages[@]}"; do
