@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace nomidar {
@@ -50,7 +51,10 @@ std::optional<QByteArray> peopleCalendar(const Clock& clock, const StorageFolder
 } // namespace
 
 bool asksForExport(const QStringList& arguments) {
-    return arguments.contains(DayNamesOption) || arguments.contains(PeopleOption);
+    // A misspelt export ("--export-ics=FILE") is told how to call it, rather than opening the
+    // windows where a script may have no display.
+    return std::any_of(arguments.begin() + 1, arguments.end(),
+                       [](const QString& argument) { return argument.startsWith(DayNamesOption); });
 }
 
 int runExport(const QStringList& arguments, const Clock& clock, DataFolder& dataFolder,

@@ -15,7 +15,8 @@ namespace nomidar {
 //     nomidar --export-ics-people FILE   the name days of the people the user cares about
 // They need no display and open no window.
 
-// Whether the arguments (the program's name first) ask for an export rather than the windows.
+// Whether the arguments (the program's name first) ask for an export rather than the windows:
+// one of them starts with "--export-ics".
 bool asksForExport(const QStringList& arguments);
 
 // Writes the export the arguments ask for, whole or not at all, and gives the program's exit

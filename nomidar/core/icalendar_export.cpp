@@ -55,13 +55,14 @@ QList<YearlyEvent> peopleEvents(const People& people) {
         const NameDay& day = person.nameDay;
         // The same person keeps the same identifier from export to export; two people alike
         // in everything are told apart by their count.
-        const QByteArray key =
-            QCryptographicHash::hash(
-                (person.label + QLatin1Char('\n') + person.name + QLatin1Char('\n') + day.text())
-                    .toUtf8(),
-                QCryptographicHash::Sha1)
-                .toHex()
-                .left(16);
+        const QByteArray key = QCryptographicHash::hash(QStringLiteral("%1\n%2\n%3-%4")
+                                                            .arg(person.label, person.name)
+                                                            .arg(day.month)
+                                                            .arg(day.day)
+                                                            .toUtf8(),
+                                                        QCryptographicHash::Sha1)
+                                   .toHex()
+                                   .left(16);
         const int count = ++seen[key];
         const QString uid = QStringLiteral("bliscy-") + QString::fromLatin1(key) +
                             (count > 1 ? QLatin1Char('-') + QString::number(count) : QString()) +

@@ -207,6 +207,24 @@ private slots:
         QCOMPARE(again[1].uid, first[2].uid);
     }
 
+    void onlyAnExportOptionAsksForAnExport_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("nothing") << QStringList{u"nomidar"_qs} << false;
+        QTest::newRow("autostart") << QStringList{u"nomidar"_qs, u"--autostart"_qs} << false;
+        QTest::newRow("names") << QStringList{u"nomidar"_qs, u"--export-ics"_qs, u"a"_qs} << true;
+        QTest::newRow("people, after another")
+            << QStringList{u"nomidar"_qs, u"--autostart"_qs, u"--export-ics-people"_qs} << true;
+        QTest::newRow("misspelt") << QStringList{u"nomidar"_qs, u"--export-ics=a"_qs} << true;
+        QTest::newRow("the program's own name")
+            << QStringList{u"--export-ics"_qs, u"a"_qs} << false;
+    }
+    void onlyAnExportOptionAsksForAnExport() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, asks);
+        QCOMPARE(asksForExport(arguments), asks);
+    }
+
     void theCommandLineWritesTheFileOrSaysWhy_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
@@ -220,6 +238,7 @@ private slots:
         QTest::newRow("empty file name")
             << QStringList{u"--export-ics"_qs, QString()} << 2 << usage;
         QTest::newRow("file first") << QStringList{u"FILE"_qs, u"--export-ics"_qs} << 2 << usage;
+        QTest::newRow("misspelt") << QStringList{u"--export-ics=FILE"_qs} << 2 << usage;
         QTest::newRow("both") << QStringList{u"--export-ics"_qs, u"FILE"_qs,
                                              u"--export-ics-people"_qs, u"FILE"_qs}
                               << 2 << usage;
