@@ -17,8 +17,11 @@
 #include <QTest>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+#include <sys/socket.h>
 
 using namespace gomki;
 using namespace gomki::server::test;
@@ -87,12 +90,33 @@ qint64 residentKiB(qint64 pid) {
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
-// A client that never takes an answer: its socket reads nothing from the kernel.
-Socket nonReading(quint16 port, const QString& from, int requests) {
-    Socket socket = connectFrom(port, from);
+// A client that never takes an answer: its socket reads nothing from the kernel, and the
+// kernel keeps little for it, so that what the server writes stays with the server.
+Socket nonReading(quint16 port, const QString& from) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->bind(QHostAddress(from));
+    const int small = 4096;
+    setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &small,
+               sizeof small);
     socket->setReadBufferSize(1);
-    socket->write(PageRequest.repeated(requests));
+    socket->connectToHost(QStringLiteral("127.0.0.1"), port);
+    socket->waitForConnected(5000);
     return socket;
+}
+
+// The clients pipeline the world page as clients that send as they go: a few requests a write,
+// a write a millisecond. Meanwhile runs between rounds.
+void pipelinePages(const std::vector<Socket>& clients, int requests,
+                   const std::function<void()>& meanwhile) {
+    constexpr int PerWrite = 2;
+    for (int sent = 0; sent < requests; sent += PerWrite) {
+        for (const Socket& client : clients) {
+            client->write(PageRequest.repeated(PerWrite));
+            client->flush();
+        }
+        meanwhile();
+        QThread::msleep(1);
+    }
 }
 
 // The world page made large: a hundred entries.
@@ -140,7 +164,7 @@ private:
     int databases_ = 0;
     // Default limits, a hundred entries in the table.
     std::unique_ptr<ServerProcess> plain_;
-    // Four connections, two from one address, a one-second write deadline.
+    // Four connections, two from one address, a one-second write deadline; a hundred entries.
     std::unique_ptr<ServerProcess> tight_;
 };
 
@@ -170,6 +194,7 @@ void HostileTest::initTestCase() {
                     QStringLiteral("--connections-per-address"), QStringLiteral("2"),
                     QStringLiteral("--write-timeout"), QStringLiteral("1")});
     QVERIFY(tight_->port());
+    QVERIFY(fillTable(tight_->port()));
 }
 
 void HostileTest::cleanupTestCase() {
@@ -186,16 +211,18 @@ void HostileTest::answersNeverReadDoNotGrowTheServer() {
     QVERIFY(page > 5000);
     const qint64 before = residentKiB(pid);
     QVERIFY(before > 0);
-    constexpr int Requests = 10000;
-    const Socket attacker = nonReading(port, QStringLiteral("127.0.0.1"), Requests);
+    constexpr int Requests = 5000;
     // Answering all of it would take this much: the bound is a small part of it.
-    const qint64 everyAnswerKiB = Requests * page / 1024;
-    QVERIFY(everyAnswerKiB > 90 * 1024);
+    QVERIFY(Requests * page / 1024 > 64 * 1024);
+    std::vector<Socket> attacker;
+    attacker.push_back(nonReading(port, QStringLiteral("127.0.0.1")));
     qint64 most = before;
-    QDeadlineTimer deadline(4000);
+    const auto measure = [&] { most = std::max(most, residentKiB(pid)); };
+    pipelinePages(attacker, Requests, measure);
+    QDeadlineTimer deadline(2000);
     while (!deadline.hasExpired()) {
-        attacker->waitForBytesWritten(100);
-        most = std::max(most, residentKiB(pid));
+        attacker.front()->waitForBytesWritten(100);
+        measure();
     }
     qInfo("resident before %lld KiB, at most %lld KiB while attacked", before, most);
     QVERIFY2(most - before < 24 * 1024, qPrintable(QString::number(most - before)));
@@ -356,13 +383,11 @@ void HostileTest::clientsThatDoNotReadAreCutOffAtTheWriteDeadline() {
     const quint16 port = tight_->port();
     std::vector<Socket> attackers;
     for (int i = 2; i <= 5; ++i)
-        attackers.push_back(nonReading(port, QStringLiteral("127.0.0.%1").arg(i), 20000));
+        attackers.push_back(nonReading(port, QStringLiteral("127.0.0.%1").arg(i)));
     // Every slot is taken.
-    QDeadlineTimer taken(5000);
-    int status = 200;
-    while (status != 503 && !taken.hasExpired())
-        status = get(port, "/").status;
-    QCOMPARE(status, 503);
+    QCOMPARE(get(port, "/").status, 503);
+    pipelinePages(attackers, 2000, [] {});
+    int status = 503;
     QDeadlineTimer deadline(10000);
     while (status != 200 && !deadline.hasExpired()) {
         for (const Socket& attacker : attackers)
