@@ -68,7 +68,6 @@ void AnswerLine::deliver(qint64 place, const Response& response) {
     while (!waiting_.empty() && waiting_.front().response) {
         const Waiting& front = waiting_.front();
         socket_->write(answerBytes(*front.response, front.bodyless, front.last));
-        lastWritten_ = lastWritten_ || front.last;
         waiting_.pop_front();
         ++first_;
     }

@@ -43,9 +43,6 @@ public:
     // The places not yet written.
     qsizetype waiting() const { return static_cast<qsizetype>(waiting_.size()); }
 
-    // The answer that closes the connection has been written.
-    bool lastWritten() const { return lastWritten_; }
-
 private:
     struct Waiting {
         bool bodyless;
@@ -57,7 +54,6 @@ private:
     // The number of the place at the front of the line.
     qint64 first_ = 0;
     std::deque<Waiting> waiting_;
-    bool lastWritten_ = false;
 };
 
 } // namespace gomki::server
