@@ -64,7 +64,7 @@ Osoba::Osoba(DataFolder& dataFolder, const Person& person, const QString& title,
     note_ = place<QLabel>(this, QStringLiteral("Uwaga"), 120, 2580, 4560, 555);
     note_->setWordWrap(true);
     note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* ok = button(this, QStringLiteral("OK"), 1800, 3240, QStringLiteral("OK"));
+    auto* ok = button(this, QStringLiteral("OK"), 1680, 3240, QStringLiteral("OK"));
     ok->setDefault(true);
     auto* cancel = button(this, QStringLiteral("Anuluj"), 3240, 3240, QStringLiteral("&Anuluj"));
 

@@ -69,6 +69,23 @@ private slots:
         QCOMPARE(search.message(), message);
     }
 
+    // A day picked from the results is the date its line names; a line whose day field names no
+    // date a name day can fall on offers none.
+    void givesTheDateOfEachResultLine() {
+        MonthFolder folder;
+        writeMonths(folder);
+        folder.write("lut.dat", "1,Brygidy,Damiana\r\n30,Jana,Romana\r\n");
+        NameSearch search(folder);
+        search.run("jana");
+        QCOMPARE(search.lines(), (QStringList{" 2 stycznia", " 3 stycznia", " 4 stycznia",
+                                              " 4 stycznia", " 30 lutego"}));
+        QCOMPARE(search.days(), (QList<NameDay>{{1, 2}, {1, 3}, {1, 4}, {1, 4}}));
+        search.run("Krystyny");
+        QCOMPARE(search.days(), (QList<NameDay>{{7, 1}}));
+        search.run("Damian");
+        QCOMPARE(search.days(), QList<NameDay>{});
+    }
+
     void eachMonthIsLookedForAfresh() {
         MonthFolder folder;
         writeMonths(folder);
