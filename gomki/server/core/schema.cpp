@@ -34,6 +34,11 @@ namespace {
 // The submission log holds, for each address that submitted in the last minute, the times of its
 // submissions in milliseconds, so that servers sharing a PostgreSQL database count them
 // together; servers on SQLite count in their process and leave it empty.
+//
+// On PostgreSQL every change of the revision tells the connections listening on RevisionChannel,
+// whoever makes it (a server of any version, the moderation command, psql), so that a server
+// keeps its pages without asking for the revision while nothing has moved. A statement marked
+// %POSTGRESQL% is run there only.
 const QList<QStringList> migrations = {
     {
         QStringLiteral("CREATE TABLE entry ("
@@ -71,7 +76,16 @@ const QList<QStringList> migrations = {
                        "NULL, times BIGINT[] NOT NULL)"),
         QStringLiteral("CREATE INDEX submission_log_latest ON submission_log (latest)"),
     },
+    {
+        QStringLiteral("%POSTGRESQL%CREATE FUNCTION revision_moved() RETURNS trigger LANGUAGE "
+                       "plpgsql AS $$ BEGIN PERFORM pg_notify('%CHANNEL%', ''); RETURN NULL; "
+                       "END $$"),
+        QStringLiteral("%POSTGRESQL%CREATE TRIGGER revision_moved AFTER UPDATE ON revision FOR "
+                       "EACH STATEMENT EXECUTE FUNCTION revision_moved()"),
+    },
 };
+
+const QString PostgreSQLOnly = QStringLiteral("%POSTGRESQL%");
 
 bool isPostgreSQL(const QSqlDatabase& db) {
     return kindOf(db) == DatabaseConfig::Kind::PostgreSQL;
@@ -109,8 +123,14 @@ QString migrateInTransaction(QSqlDatabase& db) {
         return databaseComplaint(stored.lastError());
     for (int version = stored.value(0).toInt() + 1; version <= schemaVersion(); ++version) {
         for (QString statement : migrations[version - 1]) {
-            if (QString fault = run(db, statement.replace(QStringLiteral("%ID%"), id));
-                !fault.isEmpty())
+            if (statement.startsWith(PostgreSQLOnly)) {
+                if (!isPostgreSQL(db))
+                    continue;
+                statement.remove(0, PostgreSQLOnly.size());
+            }
+            statement.replace(QStringLiteral("%ID%"), id)
+                .replace(QStringLiteral("%CHANNEL%"), RevisionChannel);
+            if (QString fault = run(db, statement); !fault.isEmpty())
                 return fault;
         }
         if (QString fault = run(

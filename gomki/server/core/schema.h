@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QString>
 
 namespace gomki::server {
 
@@ -15,6 +16,9 @@ int schemaVersion();
 // created whole. The database's complaint when a statement fails, and nothing is changed then;
 // empty when it is done.
 QString migrate(QSqlDatabase& db);
+
+// The PostgreSQL notification sent with every change of the table's revision.
+inline const QString RevisionChannel = QStringLiteral("revision_moved");
 
 // A query that gives, as id, the id of the next entry: the one the key column would give it.
 QString nextEntryId(const QSqlDatabase& db);

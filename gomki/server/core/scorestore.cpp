@@ -5,11 +5,13 @@
 
 #include "schema.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 namespace gomki::server {
@@ -47,6 +49,15 @@ Entry entryAt(const QSqlQuery& query, qint64 place) {
 // What ends the work of a call when a statement fails: the store has kept the database's
 // complaint by then.
 struct Failed {};
+
+// The writes that changed the table, through any store of this process, counted after their
+// commit: a store that has seen the count move reads the revision again. The stores of a server
+// live in threads of their own, and on SQLite one of them makes all the writes.
+std::atomic<quint64> writesInProcess{0};
+
+void wrote() {
+    writesInProcess.fetch_add(1, std::memory_order_release);
+}
 
 } // namespace
 
@@ -89,7 +100,9 @@ private:
 
 ScoreStore::ScoreStore(const DatabaseConfig& config, const QString& connectionName)
     : kind_(config.kind), connection_(connectionName) {
-    addConnection(config, connectionName);
+    // The driver stays while the connection closes and opens again, and so does this.
+    QObject::connect(addConnection(config, connectionName).driver(), &QSqlDriver::notification,
+                     [this] { known_.reset(); });
 }
 
 ScoreStore::~ScoreStore() {
@@ -128,7 +141,7 @@ auto ScoreStore::withDatabase(const Work& work) -> std::optional<decltype(work()
             const auto now = std::chrono::steady_clock::now();
             if (now < nextConnection_)
                 return std::nullopt;
-            const QString fault = openAndMigrate(db);
+            const QString fault = open(db);
             if (!fault.isEmpty()) {
                 lastError_ = fault;
                 nextConnection_ = now + RetryPause;
@@ -147,6 +160,16 @@ auto ScoreStore::withDatabase(const Work& work) -> std::optional<decltype(work()
     return std::nullopt;
 }
 
+// What changed while no connection listened is unknown: the revision is read anew. A
+// connection that could not listen still sees a change once RevisionTrusted has passed.
+QString ScoreStore::open(QSqlDatabase& db) {
+    known_.reset();
+    const QString fault = openAndMigrate(db);
+    if (fault.isEmpty() && shared())
+        db.driver()->subscribeToNotification(RevisionChannel);
+    return fault;
+}
+
 std::optional<Recorded> ScoreStore::record(const Submission& submission, const QDateTime& now,
                                            int radius) {
     auto recorded = recordAll({submission}, now, radius);
@@ -163,10 +186,13 @@ std::optional<QList<Recorded>> ScoreStore::recordAll(const QList<Submission>& su
         QList<Recorded> all;
         for (const Submission& submission : submissions)
             all.append(enter(submission, now, radius));
-        if (std::any_of(all.cbegin(), all.cend(),
-                        [](const Recorded& r) { return !r.alreadyThere; }))
+        const bool changed = std::any_of(all.cbegin(), all.cend(),
+                                         [](const Recorded& r) { return !r.alreadyThere; });
+        if (changed)
             bumpRevision();
         check(db().commit(), db());
+        if (changed)
+            wrote();
         return all;
     });
 }
@@ -434,11 +460,20 @@ std::optional<qint64> ScoreStore::size() {
     });
 }
 
+// The count of writes and the time are taken before the read: a write that commits meanwhile
+// is read at the next call.
 std::optional<qint64> ScoreStore::revision() {
-    return withDatabase([&] {
-        Statement read = run(QStringLiteral("SELECT n FROM revision WHERE id = 1"));
-        return read.row().value(0).toLongLong();
+    const auto now = std::chrono::steady_clock::now();
+    const quint64 writes = writesInProcess.load(std::memory_order_acquire);
+    if (known_ && known_->writes == writes && now - known_->readAt < RevisionTrusted)
+        return known_->n;
+    const auto read = withDatabase([&] {
+        Statement stored = run(QStringLiteral("SELECT n FROM revision WHERE id = 1"));
+        return stored.row().value(0).toLongLong();
     });
+    if (read)
+        known_ = KnownRevision{*read, now, writes};
+    return read;
 }
 
 std::optional<bool> ScoreStore::remove(qint64 id) {
@@ -460,6 +495,7 @@ std::optional<bool> ScoreStore::remove(qint64 id) {
         count(country, score, -1);
         bumpRevision();
         check(db().commit(), db());
+        wrote();
         return true;
     });
 }

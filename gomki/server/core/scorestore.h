@@ -68,8 +68,13 @@ public:
     std::optional<QList<Entry>> aroundEntry(qint64 id, int radius);
     std::optional<qint64> size();
     // A number that changes with every change to the table, read in one step: what was built
-    // from the table while it stays the same is still right.
+    // from the table while it stays the same is still right. The number read last is answered
+    // without asking the database until the table may have moved: a write through any store of
+    // this process, a notice from PostgreSQL, a new connection, or RevisionTrusted passing,
+    // which bounds how long a change made elsewhere (another process on the SQLite file, a
+    // notice lost with its connection) stays unseen.
     std::optional<qint64> revision();
+    static constexpr std::chrono::milliseconds RevisionTrusted{50};
 
     // Moderation: removes an entry; false when there is none of that number.
     std::optional<bool> remove(qint64 id);
@@ -107,12 +112,22 @@ private:
     void count(const QString& country, qint32 score, int delta);
     void beginWrite();
     void bumpRevision();
+    // Opens the connection; on PostgreSQL it listens for the revision's changes.
+    QString open(QSqlDatabase& db);
+
+    // The revision read last, when, and the count of this process's writes then.
+    struct KnownRevision {
+        qint64 n = 0;
+        std::chrono::steady_clock::time_point readAt;
+        quint64 writes = 0;
+    };
 
     DatabaseConfig::Kind kind_;
     QString connection_;
     QString lastError_;
     std::map<QString, QSqlQuery> prepared_;
     std::chrono::steady_clock::time_point nextConnection_;
+    std::optional<KnownRevision> known_;
 };
 
 } // namespace gomki::server

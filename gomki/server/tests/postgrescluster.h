@@ -23,6 +23,8 @@ public:
     bool stop();
     // A new empty database; the connection string that reaches it.
     QString createDatabase();
+    // The file the server writes its log to.
+    QString logFile() const { return folder_.filePath(QStringLiteral("log")); }
 
 private:
     QTemporaryDir folder_;

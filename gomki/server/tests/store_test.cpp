@@ -12,6 +12,7 @@
 #include "unprivileged.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
@@ -52,6 +53,8 @@ private slots:
     void aServerWhoseDatabaseCannotBeUsedSaysSoAtStart_data();
     void aServerWhoseDatabaseCannotBeUsedSaysSoAtStart();
     void theLimitHoldsAcrossServersOnOneDatabase();
+    void aChangeMadeElsewhereShowsOnThePages();
+    void aKeptPageIsServedWithoutAskingTheDatabase();
 
 private:
     // A connection of the test's own, as the database's owner.
@@ -326,11 +329,14 @@ void StoreTest::aTableOfTheSecondVersionGetsItsSlices() {
     {
         QSqlDatabase db = addConnection(config(), name);
         QVERIFY(db.open());
-        for (const char* statement :
-             {"DROP TABLE score_slice", "DROP TABLE country_slice", "DROP TABLE submission_log",
-              "DELETE FROM schema_version WHERE version > 2"}) {
+        QStringList statements{"DROP TABLE score_slice", "DROP TABLE country_slice",
+                               "DROP TABLE submission_log",
+                               "DELETE FROM schema_version WHERE version > 2"};
+        if (cluster_)
+            statements << "DROP FUNCTION revision_moved() CASCADE";
+        for (const QString& statement : statements) {
             QSqlQuery query(db);
-            QVERIFY2(query.exec(QString::fromLatin1(statement)), statement);
+            QVERIFY2(query.exec(statement), qPrintable(statement));
         }
         db.close();
     }
@@ -628,6 +634,83 @@ void StoreTest::theLimitHoldsAcrossServersOnOneDatabase() {
                         .status;
     }
     QCOMPARE(statuses, (QList<int>{200, 200, 200, 429, 429, 429}));
+}
+
+// A server keeps its pages while the table stays the same; a change made through another server
+// or by the moderation command, in another process, still shows on them soon.
+void StoreTest::aChangeMadeElsewhereShowsOnThePages() {
+    QTemporaryDir home;
+    test::giveToUnprivileged(home.path());
+    const DatabaseConfig database =
+        cluster_ ? config()
+                 : DatabaseConfig::sqlite(home.filePath(QStringLiteral("scores.sqlite")));
+    const QStringList options{cluster_ ? QStringLiteral("--postgresql")
+                                       : QStringLiteral("--database"),
+                              database.location};
+    // One thread, so that every page comes from the one that keeps the first.
+    test::ServerProcess one(options +
+                            QStringList{QStringLiteral("--threads"), QStringLiteral("1")});
+    test::ServerProcess two(options);
+    QVERIFY(one.port() && two.port());
+    const auto page = [&] { return test::get(one.port(), "/").text(); };
+    QVERIFY(!page().contains(QStringLiteral("Zenon")));
+    for (const QString& name : {QStringLiteral("Adam"), QStringLiteral("Zenon")}) {
+        QCOMPARE(
+            test::get(two.port(), "/cgi-bin/wpis.cgi?" +
+                                      WWWScore(name, QStringLiteral("PL"), 777).toPercentEncoding())
+                .status,
+            200);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(page().contains(QStringLiteral("Zenon")), 5000);
+    qint64 id = 0;
+    {
+        ScoreStore reader(database, QStringLiteral("reader%1").arg(connections_));
+        const auto entries = reader.country(QStringLiteral("PL"), 10);
+        QVERIFY2(entries && entries->size() == 2, qPrintable(reader.lastError()));
+        id = entries->at(1).id;
+        QCOMPARE(entries->at(1).name, QStringLiteral("Zenon"));
+    }
+    QString output;
+    QVERIFY2(test::runUnprivileged(
+                 QStringLiteral(GOMKI_SERVER),
+                 QStringList{QStringLiteral("remove"), QString::number(id)} + options, &output),
+             qPrintable(output));
+    // The table without Zenon but with Adam is one the server has not shown before.
+    QTRY_VERIFY_WITH_TIMEOUT(!page().contains(QStringLiteral("Zenon")), 5000);
+    QVERIFY(page().contains(QStringLiteral("Adam")));
+}
+
+// While nothing changes, a page is answered from what the server keeps: the database is not asked
+// for the table's revision with each page, only now and then, lest a lost notice of a change
+// leave the page old for long. Every statement the database runs is written to its log.
+void StoreTest::aKeptPageIsServedWithoutAskingTheDatabase() {
+    if (!cluster_)
+        QSKIP("the statements are counted in PostgreSQL's log");
+    QVERIFY(runAsOwner(QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'")
+                           .arg(conninfo_.section(QStringLiteral("dbname="), 1))));
+    test::ServerProcess server({QStringLiteral("--postgresql"), conninfo_,
+                                QStringLiteral("--threads"), QStringLiteral("1")});
+    QVERIFY(server.port());
+    QCOMPARE(test::get(server.port(), "/").status, 200);
+    QFile log(cluster_->logFile());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    log.seek(log.size());
+    constexpr int Pages = 100;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i < Pages; ++i)
+        QCOMPARE(test::get(server.port(), "/").status, 200);
+    const auto took = std::chrono::milliseconds(elapsed.elapsed());
+    const qsizetype reads = log.readAll().count("FROM revision");
+    // The revision is read again once it has been kept RevisionTrusted, so at most once in each
+    // such span of the requests, and once at their start.
+    const qsizetype allowed = took / ScoreStore::RevisionTrusted + 2;
+    QVERIFY2(reads <= allowed, qPrintable(QStringLiteral("%1 reads of the revision for %2 pages in "
+                                                         "%3 ms, %4 allowed")
+                                              .arg(reads)
+                                              .arg(Pages)
+                                              .arg(took.count())
+                                              .arg(allowed)));
 }
 
 int main(int argc, char** argv) {
