@@ -12,7 +12,7 @@ packages=(cmake g++ make libbenchmark-dev qt6-base-dev qt6-multimedia-dev qt6-tr
           qt6-qpa-plugins libxcb-xinput-dev libx11-dev
           qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql)
 [[ ${1:-} == --test ]] && packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream lintian dpkg-dev file
-                                         openbox x11-utils reuse postgresql chromium python3-icalendar calcurse)
+                                         openbox x11-utils reuse postgresql chromium dbus-daemon python3-icalendar calcurse)
 [[ ${1:-} == --fuzz ]] && packages+=(clang libclang-rt-14-dev)
 [[ ${1:-} == --bench ]] && packages+=(wrk nginx openssl)
 
