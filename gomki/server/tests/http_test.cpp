@@ -635,8 +635,9 @@ void HttpTest::moderationListsAndRemovesEntries() {
     QVERIFY(!runUnprivileged(QStringLiteral(GOMKI_SERVER), QStringList{"remove", spam} + database(),
                              &removed));
     QVERIFY(removed.contains(QStringLiteral("no entry")));
-    QCOMPARE(names(entries(server->port(), "/api/world")), QStringList{"Ala"});
-    QVERIFY(!get(server->port(), "/").text().contains(QStringLiteral("Spam")));
+    // A change made by another process shows soon, not at once.
+    QTRY_COMPARE(names(entries(server->port(), "/api/world")), QStringList{"Ala"});
+    QTRY_VERIFY(!get(server->port(), "/").text().contains(QStringLiteral("Spam")));
 }
 
 void HttpTest::aDatabaseThatIsDownIsToldAndComesBack() {
@@ -700,11 +701,11 @@ void HttpTest::twoServersOnOneDatabaseShowEachOthersEntries() {
     QCOMPARE(get(two->port(), encoded("Bob", "UK", 400)).status, 200);
     // The same record through the other server is the same entry.
     QVERIFY(get(two->port(), encoded("Ala", "PL", 300)).text().contains("był już zapisany"));
+    // The other server's entry shows soon, not at once.
     for (const quint16 port : {one->port(), two->port()}) {
-        QCOMPARE(names(entries(port, "/api/world")), (QStringList{"Bob", "Ala"}));
-        const QString page = get(port, "/").text();
-        QVERIFY(page.contains(QStringLiteral("<td>Ala</td>")) &&
-                page.contains(QStringLiteral("<td>Bob</td>")));
+        QTRY_COMPARE(names(entries(port, "/api/world")), (QStringList{"Bob", "Ala"}));
+        QTRY_VERIFY(get(port, "/").text().contains(QStringLiteral("<td>Bob</td>")));
+        QVERIFY(get(port, "/").text().contains(QStringLiteral("<td>Ala</td>")));
     }
 }
 
