@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QWindow>
 
 namespace nomidar {
 
@@ -153,7 +154,13 @@ void Nomid::startAtLogin() {
         return;
     }
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        showMinimized();
+        // A window manager minimises only a window that offers to be: the window waits with a
+        // minimise button, which it gives up when a reminder brings it up.
+        setWindowFlag(Qt::WindowMinimizeButtonHint);
+        show();
+        // Minimised once the window manager has put it on screen: a window manager may take no
+        // notice of a request to minimise a window that it has not mapped yet.
+        windowHandle()->installEventFilter(this);
         return;
     }
     tray_ = new QSystemTrayIcon(windowIcon(), this);
@@ -170,12 +177,23 @@ void Nomid::startAtLogin() {
     tray_->show();
 }
 
+bool Nomid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        setWindowState(Qt::WindowMinimized);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void Nomid::bringUp() {
     if (tray_) {
         tray_->hide();
         tray_->deleteLater();
         tray_ = nullptr;
     }
+    if (windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+        setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     showNormal();
     raise();
     activateWindow();

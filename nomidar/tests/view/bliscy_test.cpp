@@ -393,8 +393,8 @@ private slots:
         Nomid form(program.clock, program.folder, program.storage, program.notifier,
                    program.autostart);
         form.startAtLogin();
-        QTest::qWait(50);
-        QVERIFY(!form.isVisible() || form.isMinimized());
+        // In the tray where the desktop has one, else minimised.
+        QTRY_VERIFY(!form.isVisible() || form.isMinimized());
 
         // The day turns to the day before the name day: the window comes up.
         program.clock.time = QDateTime(QDate(2025, 12, 31), QTime(0, 0, 1));
