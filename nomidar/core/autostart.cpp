@@ -3,9 +3,10 @@
 
 #include "autostart.h"
 
+#include "whole_file.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -57,13 +58,7 @@ bool AutostartEntry::exists() const {
 bool AutostartEntry::set(bool on) const {
     if (!on)
         return !exists() || QFile::remove(path());
-    if (!QDir().mkpath(folder_))
-        return false;
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text(program_));
-    return file.commit();
+    return QDir().mkpath(folder_) && writeWholeFile(path(), text(program_));
 }
 
 QByteArray AutostartEntry::text(const QString& program) {
