@@ -350,6 +350,30 @@ private slots:
         QVERIFY(box->isChecked());
     }
 
+    // A folder that cannot take the entry is told, and the box stays as the entry is.
+    void autostartEntryThatCannotBeWrittenIsTold() {
+        Program program;
+        QTemporaryDir home;
+        QFile blocker(QDir(home.path()).filePath("config"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        program.autostart = AutostartEntry(QDir(blocker.fileName()).filePath("autostart"),
+                                           QStringLiteral("/usr/bin/nomidar"));
+        program.start({});
+        Bliscy* bliscy = program.openBliscy();
+        QVERIFY(bliscy);
+        QString told;
+        whenModal<QMessageBox>([&told](QMessageBox* box) {
+            told = box->text();
+            box->accept();
+        });
+        auto* box = control<QCheckBox>(bliscy, "Autostart");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_VERIFY(!told.isEmpty());
+        QCOMPARE(told, u"Nie można zapisać pliku %1."_qs.arg(program.autostart.path()));
+        QVERIFY(!box->isChecked());
+        QVERIFY(!program.autostart.exists());
+    }
+
     // The entry lies in the user's configuration folder, wherever XDG_CONFIG_HOME puts it.
     void autostartFolderFollowsTheConfigurationFolder() {
         QTemporaryDir config;
