@@ -148,11 +148,13 @@ private slots:
         QTest::newRow("the name day, not chosen")
             << QDate(2026, 1, 1) << Mama << DaysBefore{1} << "";
         QTest::newRow("29 February on 28 February of a common year")
-            << QDate(2027, 2, 28) << jan << usual << u"Dziś imieniny: Jan"_qs;
+            << QDate(2027, 2, 28) << jan << usual
+            << u"Dziś imieniny: Jan\n(imieniny 29 lutego w tym roku 28 lutego)"_qs;
         QTest::newRow("29 February on its own day in a leap year")
             << QDate(2028, 2, 28) << jan << usual << "Jutro imieniny: Jan";
         QTest::newRow("the day before 28 February of a common year")
-            << QDate(2027, 2, 27) << jan << usual << "Jutro imieniny: Jan";
+            << QDate(2027, 2, 27) << jan << usual
+            << "Jutro imieniny: Jan\n(imieniny 29 lutego w tym roku 28 lutego)";
         QTest::newRow("1 March of a common year") << QDate(2027, 3, 1) << jan << usual << "";
     }
     void bandAtStartSaysWhoseNameDayIsNear() {
