@@ -131,7 +131,10 @@ void Osoba::search() {
     name_ = nameEdit_->text();
     nameDays_ = search_.days();
     if (nameDays_.isEmpty()) {
-        note_->setText(search_.lines().value(0) + QStringLiteral(". ") + search_.message());
+        QStringList told = search_.lines();
+        told << search_.message();
+        told.removeAll(QString());
+        note_->setText(told.join(QStringLiteral(". ")));
         return;
     }
     // A name with one day has it picked at once; of several, the user picks the one kept.
@@ -144,8 +147,15 @@ void Osoba::pickFound(int row) {
     if (row < 0 || row >= search_.days().size())
         return;
     const NameDay day = search_.days()[row];
-    month_->setCurrentIndex(day.month - 1);
-    day_->setValue(day.day);
+    {
+        // Set as one day, never passing through a day that is not the picked one.
+        const QSignalBlocker quietMonth(month_);
+        const QSignalBlocker quietDay(day_);
+        month_->setCurrentIndex(day.month - 1);
+        day_->setMaximum(longestMonth(day.month));
+        day_->setValue(day.day);
+    }
+    dayChanged();
 }
 
 void Osoba::dayChanged() {

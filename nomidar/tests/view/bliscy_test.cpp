@@ -236,7 +236,14 @@ private slots:
             QCOMPARE(card->focusWidget(), days);
             QCOMPARE(days->count(), 3);
             QCOMPARE(days->item(2)->text(), QString("24 czerwca"));
+            // The arrow keys walk the days, also into another month and back.
             QTest::keyClick(days, Qt::Key_Down);
+            QTest::keyClick(days, Qt::Key_Down);
+            QCOMPARE(days->currentRow(), 2);
+            QCOMPARE(control<QSpinBox>(card, "Dzien")->value(), 24);
+            QCOMPARE(control<QComboBox>(card, "Miesiac")->currentText(), QString("czerwca"));
+            QTest::keyClick(days, Qt::Key_Up);
+            QCOMPARE(days->currentRow(), 1);
             QCOMPARE(control<QSpinBox>(card, "Dzien")->value(), 3);
             QCOMPARE(control<QComboBox>(card, "Miesiac")->currentText(), QString("stycznia"));
             QTest::keyClick(days, Qt::Key_Return);
