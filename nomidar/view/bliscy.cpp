@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -86,12 +87,25 @@ Bliscy::Bliscy(People& people, const PeopleStore& store, const AutostartEntry& a
 
     connect(add, &QPushButton::clicked, this, &Bliscy::add);
     connect(change, &QPushButton::clicked, this, &Bliscy::change);
-    connect(list_, &QTreeWidget::itemActivated, this, &Bliscy::change);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, &Bliscy::change);
+    // Enter on a person changes them; the list would pass it on to the default button too.
+    list_->installEventFilter(this);
     connect(remove, &QPushButton::clicked, this, &Bliscy::remove);
     connect(autostartBox_, &QCheckBox::toggled, this, &Bliscy::autostartToggled);
     connect(back, &QPushButton::clicked, this, &Bliscy::reject);
     fill();
     centreOnScreen(this);
+}
+
+bool Bliscy::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress && list_->currentItem()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            change();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // The entry may have been put in place or taken away by hand since the last showing.

@@ -264,7 +264,9 @@ private slots:
             QVERIFY(control<QLabel>(card, "Uwaga")->text().contains(u"28 lutego"_qs));
             QTest::mouseClick(control(card, "OK"), Qt::LeftButton);
         });
-        QTest::mouseClick(control(bliscy, "Zmien"), Qt::LeftButton);
+        // Enter on a person opens their card, and Bliscy stays open.
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(bliscy->isVisible());
         QCOMPARE(rows(list), QStringList{"Mama|29 lutego"});
         QCOMPARE(program.saved().persons(),
                  (QList<Person>{{QStringLiteral("Mama"), QString(), {2, 29}}}));
