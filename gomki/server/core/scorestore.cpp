@@ -80,7 +80,16 @@ public:
         store.check(query_->exec(), *query_);
     }
     // The rest of the result is dropped, so that the connection can run the next statement.
-    ~Statement() { query_->finish(); }
+    // PostgreSQL's rows, sent whole whatever is read, are read to the end: the driver would leave
+    // them on the connection, and a notice that comes behind them would not be read till the
+    // next statement.
+    ~Statement() {
+        if (store_.shared()) {
+            while (query_->next()) {
+            }
+        }
+        query_->finish();
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -55,6 +57,7 @@ private slots:
     void theLimitHoldsAcrossServersOnOneDatabase();
     void aChangeMadeElsewhereShowsOnThePages();
     void aKeptPageIsServedWithoutAskingTheDatabase();
+    void theDatabaseTellsAWaitingStoreOfAChange();
 
 private:
     // A connection of the test's own, as the database's owner.
@@ -711,6 +714,20 @@ void StoreTest::aKeptPageIsServedWithoutAskingTheDatabase() {
                                               .arg(Pages)
                                               .arg(took.count())
                                               .arg(allowed)));
+}
+
+// PostgreSQL tells a store of a change to the revision, whoever makes it, while the store waits
+// for requests: what the store read last leaves nothing on its connection that holds the notice
+// back.
+void StoreTest::theDatabaseTellsAWaitingStoreOfAChange() {
+    if (!cluster_)
+        QSKIP("SQLite tells no one");
+    QVERIFY2(store_->revision(), qPrintable(store_->lastError()));
+    QSignalSpy told(
+        QSqlDatabase::database(QStringLiteral("store%1").arg(connections_), false).driver(),
+        &QSqlDriver::notification);
+    QVERIFY(runAsOwner(QStringLiteral("UPDATE revision SET n = n + 1 WHERE id = 1")));
+    QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 5000);
 }
 
 int main(int argc, char** argv) {
