@@ -58,7 +58,7 @@ bool AutostartEntry::exists() const {
 bool AutostartEntry::set(bool on) const {
     if (!on)
         return !exists() || QFile::remove(path());
-    return QDir().mkpath(folder_) && writeWholeFile(path(), text(program_));
+    return QDir().mkpath(folder_) && norvik::writeWholeFile(path(), text(program_));
 }
 
 QByteArray AutostartEntry::text(const QString& program) {

@@ -73,7 +73,7 @@ int runExport(const QStringList& arguments, const Clock& clock, DataFolder& data
                                                    : peopleCalendar(clock, storage, errors);
     if (!calendar)
         return 1;
-    if (!writeWholeFile(file, *calendar)) {
+    if (!norvik::writeWholeFile(file, *calendar)) {
         errors << QStringLiteral("nomidar: nie można zapisać pliku %1")
                       .arg(QDir::toNativeSeparators(file))
                << Qt::endl;

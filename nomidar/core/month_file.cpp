@@ -22,11 +22,13 @@ QStringList otherCases(const QDir& folder, const QString& name) {
 }
 
 std::optional<QByteArray> readInAnyCase(const QDir& folder, const QString& name) {
-    if (std::optional<QByteArray> bytes = readWholeFile(folder.filePath(name), MonthFileLimit))
+    if (std::optional<QByteArray> bytes =
+            norvik::readWholeFile(folder.filePath(name), MonthFileLimit))
         return bytes;
     // Only where the exact name is missing is the folder listed.
     for (const QString& other : otherCases(folder, name))
-        if (std::optional<QByteArray> bytes = readWholeFile(folder.filePath(other), MonthFileLimit))
+        if (std::optional<QByteArray> bytes =
+                norvik::readWholeFile(folder.filePath(other), MonthFileLimit))
             return bytes;
     return std::nullopt;
 }

@@ -108,7 +108,7 @@ PeopleStore::Reading PeopleStore::read() const {
     const QFileInfo info(file);
     if (!info.exists() && !info.isSymLink())
         return {};
-    const std::optional<QByteArray> bytes = readWholeFile(file, PeopleFileLimit);
+    const std::optional<QByteArray> bytes = norvik::readWholeFile(file, PeopleFileLimit);
     const std::optional<People> people = bytes ? readPeopleFile(*bytes) : std::nullopt;
     if (!people)
         return {State::Damaged, {}};
@@ -134,7 +134,7 @@ PeopleStore::Loaded PeopleStore::load() const {
 }
 
 bool PeopleStore::save(const People& people) const {
-    return QDir().mkpath(folder_.path()) && writeWholeFile(path(), peopleFileBytes(people));
+    return QDir().mkpath(folder_.path()) && norvik::writeWholeFile(path(), peopleFileBytes(people));
 }
 
 } // namespace nomidar

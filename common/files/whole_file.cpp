@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-namespace nomidar {
+namespace norvik {
 
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 limit) {
     const QFileInfo info(path);
@@ -42,4 +42,4 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes) {
     return written;
 }
 
-} // namespace nomidar
+} // namespace norvik

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace nomidar {
+namespace norvik {
 
 // The bytes of a regular file of at most limit bytes; nothing when there is no such file or it
 // cannot be read. Never waits: a pipe, a device or a folder at the path is passed over.
@@ -21,4 +21,4 @@ std::optional<QByteArray> readWholeFile(const QString& path, qint64 limit);
 // no room, no permission, a folder in its place); then the old file stands as it was.
 bool writeWholeFile(const QString& path, const QByteArray& bytes);
 
-} // namespace nomidar
+} // namespace norvik
