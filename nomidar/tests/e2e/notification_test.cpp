@@ -15,6 +15,7 @@
 #include <QDBusConnectionInterface>
 #include <QLabel>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace nomidar;
@@ -56,9 +57,21 @@ class NotificationTest : public QObject {
 
 private slots:
     void initTestCase() {
+        // A session bus of the test's own that starts no services on demand: a notification
+        // service installed on the machine stays out of it.
+        QVERIFY(config_.open());
+        config_.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+                      "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/"
+                      "busconfig.dtd\">\n"
+                      "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+                      "<auth>EXTERNAL</auth><policy context=\"default\">"
+                      "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                      "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        config_.close();
         bus_.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                    QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
+                   {QStringLiteral("--config-file=") + config_.fileName(),
+                    QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                    QStringLiteral("--print-address")});
         QVERIFY2(bus_.waitForStarted(10000), "dbus-daemon did not start");
         QVERIFY(bus_.waitForReadyRead(10000));
         address_ = QString::fromUtf8(bus_.readLine().trimmed());
@@ -129,6 +142,7 @@ private:
         std::unique_ptr<Nomid> form;
     };
 
+    QTemporaryFile config_;
     QProcess bus_;
     QString address_;
 };
