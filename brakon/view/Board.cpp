@@ -7,18 +7,18 @@
 #include "ColourSquare.h"
 #include "Colours.h"
 #include "Commands.h"
-#include "Fonts.h"
 #include "Game.h"
 #include "Gdi.h"
 #include "Readout.h"
 #include "Spoken.h"
+#include "designed_faces.h"
 
 #include <QPainter>
 #include <QPushButton>
 
 namespace {
 QFont systemFont() {
-    QFont font = fontFor(System);
+    QFont font = norvik::fontFor(norvik::System);
     font.setBold(true);
     font.setPixelSize(13);
     return font;

@@ -3,7 +3,7 @@
 
 #include "DialogUnits.h"
 
-#include "Fonts.h"
+#include "designed_faces.h"
 
 #include <cmath>
 
@@ -25,7 +25,7 @@ void setUpDialog(QDialog* dialog, const QString& name, const QString& caption, i
     dialog->setObjectName(name);
     dialog->setWindowTitle(caption);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont font = fontFor(MsSansSerif);
+    QFont font = norvik::fontFor(norvik::MsSansSerif);
     font.setPointSize(8);
     dialog->setFont(font);
     dialog->setFixedSize(dialogUnits(0, 0, width, height).size());

@@ -7,9 +7,9 @@
 #include "boardcursor.h"
 #include "bonuscolumn.h"
 #include "centring.h"
+#include "designed_faces.h"
 #include "engine.h"
 #include "focusmark.h"
-#include "fonts.h"
 #include "sharpstyle.h"
 #include "wczytaj_jezyk.h"
 
@@ -45,7 +45,7 @@ TForm1::TForm1(Engine& engine, const QRect& screen, const QString& languageFile,
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QFont font = fontFor(TimesNewRoman);
+    QFont font = norvik::fontFor(norvik::TimesNewRoman);
     font.setPixelSize(13);
     font.setBold(true);
     setFont(font);

@@ -8,7 +8,7 @@
 
 #include "boardcursor.h"
 #include "bonuscolumn.h"
-#include "fonts.h"
+#include "designed_faces.h"
 #include "grants.h"
 #include "gridlines.h"
 
@@ -28,21 +28,21 @@ namespace gomki {
 
 namespace {
 
-QFont fontOf(Face face, int pixels, bool bold) {
-    QFont font = fontFor(face);
+QFont fontOf(norvik::Face face, int pixels, bool bold) {
+    QFont font = norvik::fontFor(face);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
 
 QFont timesBold(int pixels) {
-    return fontOf(TimesNewRoman, pixels, true);
+    return fontOf(norvik::TimesNewRoman, pixels, true);
 }
 QFont timesRegular() {
-    return fontOf(TimesNewRoman, 13, false);
+    return fontOf(norvik::TimesNewRoman, 13, false);
 }
 QFont sansBold(int pixels) {
-    return fontOf(MsSansSerif, pixels, true);
+    return fontOf(norvik::MsSansSerif, pixels, true);
 }
 
 template <class W> W* place(QWidget* parent, const QString& name, const QRect& geometry) {

@@ -5,9 +5,9 @@
 
 #include "accessibility.h"
 #include "centring.h"
+#include "designed_faces.h"
 #include "engine.h"
 #include "focusmark.h"
-#include "fonts.h"
 #include "submissionrecord.h"
 
 #include <QCloseEvent>
@@ -27,7 +27,7 @@ namespace gomki {
 namespace {
 
 QFont sansSerif(bool bold) {
-    QFont font = fontFor(MsSansSerif);
+    QFont font = norvik::fontFor(norvik::MsSansSerif);
     font.setPixelSize(11);
     font.setBold(bold);
     return font;

@@ -5,7 +5,7 @@
 
 #include "autor.h"
 #include "bliscy.h"
-#include "fonts.h"
+#include "designed_faces.h"
 #include "kal.h"
 #include "szukaj.h"
 #include "window_setup.h"
@@ -80,7 +80,7 @@ Nomid::Nomid(const Clock& clock, DataFolder& dataFolder, const StorageFolder& st
 
     QLabel* title =
         label(this, QStringLiteral("Label7"), 360, 360, 4575, 375, QStringLiteral("Nomidar :"));
-    QFont black = fontFor(ArialBlack);
+    QFont black = norvik::fontFor(norvik::ArialBlack);
     black.setPointSizeF(15.75);
     black.setWeight(QFont::Black);
     title->setFont(black);

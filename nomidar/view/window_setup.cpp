@@ -3,7 +3,7 @@
 
 #include "window_setup.h"
 
-#include "fonts.h"
+#include "designed_faces.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -75,7 +75,7 @@ void centreOnScreen(QWidget* window) {
 }
 
 QFont sansSerif(qreal points, bool bold) {
-    QFont font = fontFor(MsSansSerif);
+    QFont font = norvik::fontFor(norvik::MsSansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

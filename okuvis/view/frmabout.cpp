@@ -4,7 +4,7 @@
 #include "frmabout.h"
 
 #include "about.h"
-#include "fonts.h"
+#include "designed_faces.h"
 #include "screenratio.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ FrmAbout::FrmAbout(UrlOpener openUrl, QWidget* parent)
     setWindowTitle(QStringLiteral("Okuvis"));
     setFixedSize(twipsToPixels(5730, ratio.x), twipsToPixels(3555, ratio.y));
     // The default dialog font, MS Sans Serif 8.25 pt, for the labels that set none of their own.
-    QFont dialogFont = fontFor(MsSansSerif);
+    QFont dialogFont = norvik::fontFor(norvik::MsSansSerif);
     dialogFont.setPointSizeF(8.25);
     setFont(dialogFont);
 
@@ -46,7 +46,7 @@ FrmAbout::FrmAbout(UrlOpener openUrl, QWidget* parent)
 
     auto* lblTitle = new QLabel(QStringLiteral("Okuvis"), this);
     place(lblTitle, "lblTitle", 1050, 240, 3885, 480);
-    QFont titleFont = fontFor(MsSansSerif);
+    QFont titleFont = norvik::fontFor(norvik::MsSansSerif);
     titleFont.setPointSizeF(13.5);
     lblTitle->setFont(titleFont);
 

@@ -6,10 +6,10 @@
 #include <QFont>
 #include <QStringList>
 
-namespace okuvis {
+namespace norvik {
 
 // The faces the windows are designed with, each with the face of fonts-liberation that stands
-// in for it where it is missing. The package depends on fonts-liberation, so the stand-in is on
+// in for it where it is missing. The packages depend on fonts-liberation, so the stand-in is on
 // every machine and the windows look the same everywhere, instead of taking whatever face the
 // system has for a name it does not know.
 struct Face {
@@ -17,6 +17,11 @@ struct Face {
     const char* standIn;
 };
 inline constexpr Face MsSansSerif{"MS Sans Serif", "Liberation Sans"};
+inline constexpr Face TimesNewRoman{"Times New Roman", "Liberation Serif"};
+// Liberation Sans has no black weight: its bold is the heaviest it gives.
+inline constexpr Face ArialBlack{"Arial Black", "Liberation Sans"};
+// The system font brakon's board draws its texts with.
+inline constexpr Face System{"System", "Liberation Sans"};
 
 inline QFont fontFor(Face face) {
     QFont font;
@@ -24,4 +29,4 @@ inline QFont fontFor(Face face) {
     return font;
 }
 
-} // namespace okuvis
+} // namespace norvik
