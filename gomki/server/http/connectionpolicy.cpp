@@ -69,8 +69,9 @@ void ConnectionCounts::release(const QHostAddress& address) {
     }
 }
 
-ConnectionPolicy::ConnectionPolicy(QTcpSocket* socket, const ConnectionLimits& limits)
-    : QObject(socket), socket_(socket), limits_(limits), line_(socket) {
+ConnectionPolicy::ConnectionPolicy(QTcpSocket* socket, const ConnectionLimits& limits,
+                                   ServerLog& log)
+    : QObject(socket), socket_(socket), limits_(limits), log_(log), line_(socket) {
     // Room for a whole request and the start of the next: the kernel holds what comes after.
     socket->setReadBufferSize(2 * limits.requestBytes);
     timer_.setSingleShot(true);
@@ -83,7 +84,10 @@ ConnectionPolicy::ConnectionPolicy(QTcpSocket* socket, const ConnectionLimits& l
         }
     });
     writeTimer_.setSingleShot(true);
-    connect(&writeTimer_, &QTimer::timeout, socket, &QAbstractSocket::abort);
+    connect(&writeTimer_, &QTimer::timeout, this, [this] {
+        log_.refused(QStringLiteral("connections cut off, their answers not taken in time"));
+        socket_->abort();
+    });
     // Connected before the HTTP layer connects, so this runs before it reads.
     connect(socket, &QTcpSocket::readyRead, this, &ConnectionPolicy::arrived);
     connect(socket, &QTcpSocket::bytesWritten, this, &ConnectionPolicy::wrote);
@@ -158,6 +162,7 @@ void ConnectionPolicy::deliver(qint64 place, const Response& response) {
 
 // The refusal takes its turn after the answers owed before it; the connection closes after it.
 void ConnectionPolicy::refuse(int status) {
+    log_.refused(QStringLiteral("requests refused (%1)").arg(status));
     if (socket_->isTransactionStarted())
         socket_->rollbackTransaction();
     socket_->skip(socket_->bytesAvailable());

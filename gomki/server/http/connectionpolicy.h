@@ -4,6 +4,7 @@
 #pragma once
 
 #include "answerline.h"
+#include "serverlog.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -61,7 +62,8 @@ private:
 class ConnectionPolicy : public QObject {
     Q_OBJECT
 public:
-    ConnectionPolicy(QTcpSocket* socket, const ConnectionLimits& limits);
+    // Refusals and cut-offs are counted in the log.
+    ConnectionPolicy(QTcpSocket* socket, const ConnectionLimits& limits, ServerLog& log);
 
     // The policy of a connection it watches.
     static ConnectionPolicy* of(QTcpSocket* socket);
@@ -84,6 +86,7 @@ private:
 
     QTcpSocket* socket_;
     const ConnectionLimits& limits_;
+    ServerLog& log_;
     AnswerLine line_;
     QTimer timer_;      // the request's time, or the idle time between requests
     QTimer writeTimer_; // the answers' time to reach the client

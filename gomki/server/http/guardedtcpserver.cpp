@@ -10,8 +10,8 @@
 namespace gomki::server {
 
 GuardedTcpServer::GuardedTcpServer(const ConnectionLimits& limits, ConnectionCounts& counts,
-                                   QObject* parent)
-    : QTcpServer(parent), limits_(limits), counts_(counts) {}
+                                   ServerLog& log, QObject* parent)
+    : QTcpServer(parent), limits_(limits), counts_(counts), log_(log) {}
 
 bool GuardedTcpServer::shareListeningSocket(qintptr listening) {
     const int copy = dup(static_cast<int>(listening));
@@ -39,7 +39,7 @@ void GuardedTcpServer::take(qintptr handle, const QHostAddress& address) {
         counts_.release(address);
         return;
     }
-    new ConnectionPolicy(socket, limits_);
+    new ConnectionPolicy(socket, limits_, log_);
     connect(socket, &QObject::destroyed, this, [this, address] { counts_.release(address); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     addPendingConnection(socket);

@@ -15,7 +15,7 @@ namespace gomki::server {
 class GuardedTcpServer : public QTcpServer {
     Q_OBJECT
 public:
-    GuardedTcpServer(const ConnectionLimits& limits, ConnectionCounts& counts,
+    GuardedTcpServer(const ConnectionLimits& limits, ConnectionCounts& counts, ServerLog& log,
                      QObject* parent = nullptr);
 
     // The HTTP layer takes connections only from a server that listens: this one holds a copy
@@ -33,6 +33,7 @@ public:
 private:
     const ConnectionLimits& limits_;
     ConnectionCounts& counts_;
+    ServerLog& log_;
 };
 
 } // namespace gomki::server

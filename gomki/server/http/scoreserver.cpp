@@ -146,7 +146,7 @@ ScoreServer::ScoreServer(ScoreStore& store, SubmissionLimit& limit, ServerLog& l
       recorder_([&store](const Submission& submission, const Done& done) {
           done(store.record(submission, QDateTime::currentDateTimeUtc(), AroundRadius));
       }),
-      limit_(limit), log_(log), tcp_(new GuardedTcpServer(connections, counts, this)) {}
+      limit_(limit), log_(log), tcp_(new GuardedTcpServer(connections, counts, log, this)) {}
 
 bool ScoreServer::serve(qintptr listening) {
     if (!tcp_->shareListeningSocket(listening))

@@ -548,7 +548,20 @@ void HttpTest::refusalsAreSummedUpInALine() {
         QCOMPARE(get(port, encoded("Ala", "PL", i), "Sec-Fetch-Site: cross-site\r\n").status, 403);
         QCOMPARE(get(port, encoded("Ala", "PL", i)).status, 429);
     }
+    // A request refused before it is read counts too.
+    QTcpSocket framing;
+    framing.connectToHost(QStringLiteral("127.0.0.1"), port);
+    QVERIFY(framing.waitForConnected(5000));
+    framing.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: -1\r\n\r\n");
+    QByteArray refusal;
+    QVERIFY(QTest::qWaitFor([&] {
+        framing.waitForReadyRead(100);
+        refusal += framing.readAll();
+        return refusal.contains("\r\n\r\n");
+    }));
+    QVERIFY2(refusal.startsWith("HTTP/1.1 400"), refusal.constData());
     const QMap<QString, int> expected = {
+        {QStringLiteral("requests refused (400)"), 1},
         {QStringLiteral("records refused as forged (400)"), 1},
         {QStringLiteral("records refused as incomplete (400)"), 1},
         {QStringLiteral("submissions sent by other sites (403)"), 2},
