@@ -3,8 +3,8 @@
 
 #include "languagefile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "whole_file.h"
+
 #include <QStringDecoder>
 
 namespace gomki {
@@ -61,17 +61,7 @@ char16_t asciiLower(char16_t c) {
 } // namespace
 
 std::optional<QByteArray> readLanguageFile(const QString& path) {
-    const QFileInfo info(path);
-    // Only a regular file is opened: a pipe would wait for a writer, a device may never end.
-    if (!info.isFile() || info.size() > LanguageFileLimit)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(LanguageFileLimit + 1);
-    if (bytes.size() > LanguageFileLimit) // it grew since it was looked at
-        return std::nullopt;
-    return bytes;
+    return norvik::readWholeFile(path, LanguageFileLimit);
 }
 
 QList<LanguageEntry> parseLanguageFile(const QByteArray& bytes) {
